@@ -1,0 +1,90 @@
+#include "engine/app.h"
+
+#include "engine/graphics/picture.h"
+#include "engine/input/input.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/task.h"
+
+namespace engine {
+namespace {
+
+App* current_app = nullptr;
+
+}  // namespace
+
+App::Presence::Presence(App& app) {
+  if (current_app != nullptr) Panic("an App already exists; destroy it before making another");
+  current_app = &app;
+}
+
+App::Presence::~Presence() { current_app = nullptr; }
+
+App& App::Current() {
+  if (current_app == nullptr) Panic("no App exists; make one first");
+  return *current_app;
+}
+
+App::App(AppConfig config)
+    : config_(std::move(config)),
+      random_(config_.seed),
+      cosmetic_random_(~config_.seed),
+      pictures_(std::make_unique<PictureCatalog>(config_.assets)),
+      scheduler_(std::make_unique<Scheduler>()),
+      input_(std::make_unique<Input>()),
+      stage_(std::make_unique<Stage>(CanvasSize())) {}
+
+App::~App() {
+  stage_->Quit();
+  Settle();
+  stage_->ClearAll();
+}
+
+float App::canvas_scale() const {
+  constexpr Vec2 kDesignSize{1080, 1920};
+  return std::min(config_.screen.x / kDesignSize.x, config_.screen.y / kDesignSize.y);
+}
+
+void App::Frame(float seconds) {
+  AdvanceTime(seconds);
+  FrameBeginning.Raise();
+  stage_->StartNewcomers();
+  input_->Deliver();
+  RunPhysicsSteps();
+  stage_->Update();
+  scheduler_->Run(Phase::kFrame, time_);
+  stage_->LateUpdate();
+  scheduler_->Run(Phase::kEndOfFrame, time_);
+  stage_->FinishFrame();
+  Settle();
+}
+
+void App::AdvanceTime(float seconds) {
+  constexpr float kLongestFrameSeconds = 0.1f;
+  time_.real_delta = std::clamp(seconds, 0.f, kLongestFrameSeconds);
+  time_.delta = time_.held ? 0 : time_.real_delta * time_.scale;
+  time_.real_now += time_.real_delta;
+  time_.now += time_.delta;
+  ++time_.frame;
+}
+
+void App::RunPhysicsSteps() {
+  // Without the allowance, rounding would now and then give a frame one step less and the next one more.
+  constexpr double kAllowance = kStepSeconds / 100;
+  for (unstepped_seconds_ += time_.delta; unstepped_seconds_ > kStepSeconds - kAllowance;
+       unstepped_seconds_ -= kStepSeconds) {
+    stage_->FixedStep();
+    scheduler_->Run(Phase::kStep, time_);
+  }
+}
+
+void App::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (paused) input_->CancelTouches();
+  stage_->Pause(paused);
+  Settle();
+}
+
+void App::Settle() { Settling.Raise(); }
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// How text is set.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/color.h"
+
+namespace engine {
+
+enum class Align { kLeft, kCentre, kRight };
+
+/// Text is centred vertically in its box, breaks at "\n", and shrinks until it fits.
+struct TextStyle {
+  std::string_view font;  ///< A constant: the name of a file in the assets' `fonts/`, without ".ttf".
+  float size = 36;        ///< The em, in design pixels.
+  Color color;
+  float outline = 0;  ///< How far the outline stands out from the letters, in ems.
+  Color outline_color = kBlack;
+  Align align = Align::kCentre;
+  bool wraps = false;  ///< Also break lines between words.
+
+  bool operator==(const TextStyle&) const = default;
+
+  constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
+  constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
+  constexpr TextStyle Aligned(Align value) const { return With(&TextStyle::align, value); }
+  constexpr TextStyle Wrapped() const { return With(&TextStyle::wraps, true); }
+
+ private:
+  template <class T>
+  constexpr TextStyle With(T TextStyle::*field, T value) const {
+    TextStyle changed = *this;
+    changed.*field = value;
+    return changed;
+  }
+};
+
+}  // namespace engine
