@@ -38,7 +38,7 @@ class FamilyReader {
     for (const json& entry : table_.at("pictures")) {
       Scope scope = With(shared, entry.value("vars", json::object()));
       int index = 0;
-      for (const json& row : entry.value("each", json::array({json::object()}))) {
+      for (const json& row : RowsOf(entry)) {
         scope.vars["index"] = std::to_string(index++);
         family.members.push_back(ReadMember(entry, With(scope, row)));
       }
@@ -47,6 +47,12 @@ class FamilyReader {
   }
 
  private:
+  /// An entry's "each" holds its rows, or names one of the "tables" that several entries share.
+  json RowsOf(const json& entry) const {
+    const json rows = entry.value("each", json::array({json::object()}));
+    return rows.is_string() ? table_.at("tables").at(rows.get<std::string>()) : rows;
+  }
+
   Member ReadMember(const json& entry, Scope scope) {
     const std::string svg = templates_.Expand(entry.at("svg").get<std::string>(), scope);
     Member member{.path = templates_.Expand(entry.at("path").get<std::string>(), scope),
