@@ -2,6 +2,7 @@
 
 #include "engine/graphics/picture.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/task.h"
 
@@ -31,6 +32,7 @@ App::App(AppConfig config)
       pictures_(std::make_unique<PictureCatalog>(config_.assets)),
       scheduler_(std::make_unique<Scheduler>()),
       input_(std::make_unique<Input>()),
+      physics_(std::make_unique<PhysicsWorld>()),
       stage_(std::make_unique<Stage>(CanvasSize())) {}
 
 App::~App() {
@@ -73,6 +75,7 @@ void App::RunPhysicsSteps() {
   for (unstepped_seconds_ += time_.delta; unstepped_seconds_ > kStepSeconds - kAllowance;
        unstepped_seconds_ -= kStepSeconds) {
     stage_->FixedStep();
+    physics_->Step();
     scheduler_->Run(Phase::kStep, time_);
   }
 }

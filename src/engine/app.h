@@ -16,6 +16,7 @@ namespace engine {
 
 class DeviceClock;
 class Input;
+class PhysicsWorld;
 class PictureCatalog;
 class Scheduler;
 class Stage;
@@ -64,6 +65,7 @@ class App {
   Stage& stage() { return *stage_; }
   Scheduler& scheduler() { return *scheduler_; }
   Input& input() { return *input_; }
+  PhysicsWorld& physics() { return *physics_; }
   const PictureCatalog& pictures() const { return *pictures_; }
 
   /// The run's one `T`, default-constructed at first use: what would otherwise be a static variable.
@@ -94,6 +96,7 @@ class App {
   std::map<std::type_index, std::shared_ptr<void>> shared_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<Input> input_;
+  std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Stage> stage_;
   double unstepped_seconds_ = 0;
   bool paused_ = false;
