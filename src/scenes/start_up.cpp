@@ -1,7 +1,12 @@
 #include "scenes/start_up.h"
 
+#include "scenes/overlays.h"
+
 namespace carrom {
 
-void BuildStartUpObjects(Node& kept) { kept.AddChild("Records"); }
+void BuildStartUpObjects(Node& kept) {
+  BuildGenericPopup(kept);
+  BuildLoadingScreen(kept);
+}
 
 }  // namespace carrom

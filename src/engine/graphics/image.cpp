@@ -13,13 +13,13 @@ Cuts Cut(float min, float max, float first_border, float last_border) {
 }  // namespace
 
 void Image::Draw(const Placement& placement, DrawList& list) const {
-  if (!(fill > 0) || placement.area.IsEmpty()) return;
+  if (picture == nullptr || !(fill > 0) || placement.area.IsEmpty()) return;
   const float filled = std::min(fill, 1.f);
-  if (picture != nullptr && picture->IsSliced()) return DrawSliced(placement, filled, list);
+  if (picture->IsSliced()) return DrawSliced(placement, filled, list);
 
   Rect area = placement.area;
   Rect uv = kWholePicture;
-  if (picture != nullptr && fit != Fit::kStretch) {
+  if (fit != Fit::kStretch) {
     const Vec2 zoom{area.Size().x / picture->size.x, area.Size().y / picture->size.y};
     if (fit == Fit::kInside) area = Rect::Around(area.Centre(), picture->size * std::min(zoom.x, zoom.y));
     if (fit == Fit::kCover) uv = Rect::Around(uv.Centre(), zoom / std::max(zoom.x, zoom.y));

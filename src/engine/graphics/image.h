@@ -6,7 +6,7 @@
 namespace engine {
 
 /// A picture in its node's box: stretched by nine slices if it has a border, else as `fit` says.
-/// Without a picture it is a block of plain colour.
+/// Without a picture it draws nothing.
 class Image final : public Graphic {
  public:
   enum class Fit {
@@ -31,6 +31,16 @@ class Image final : public Graphic {
  private:
   void DrawSliced(const Placement& placement, float filled, DrawList& list) const;
   void DrawRing(const Placement& placement, const Rect& area, float filled, DrawList& list) const;
+};
+
+/// Fills its node's box with plain colour.
+class Block final : public Graphic {
+ public:
+  explicit Block(Color fill) { color = fill; }
+
+  void Draw(const Placement& placement, DrawList& list) const override {
+    DrawPatch(placement, nullptr, placement.area, kWholePicture, list);
+  }
 };
 
 }  // namespace engine

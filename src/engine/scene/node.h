@@ -121,4 +121,13 @@ class Node final : public Object {
   bool shown_ = true;
 };
 
+/// Makes `component` the run's `instance` and keeps its node alive, or destroys that node if there already
+/// is one.
+template <class T>
+void KeepFirstAlive(Handle<T>& instance, T& component) {
+  if (instance) return component.node().Destroy();
+  instance = component;
+  component.node().KeepAlive();
+}
+
 }  // namespace engine

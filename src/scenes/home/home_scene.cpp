@@ -1,11 +1,9 @@
 #include "scenes/home/home_scene.h"
 
-#include "shell/ui/theme.h"
+#include "scenes/home/home_layout.h"
 
 namespace carrom {
 
-void BuildHomeScene(Stage& stage) {
-  stage.canvas().AddChild("Title", at::Fill()).Add<Label>("Carrom", theme::kTitle);
-}
+void BuildHomeScene(Stage& stage) { const HomeLayout home = BuildHomeLayout(stage.canvas()); }
 
 }  // namespace carrom
