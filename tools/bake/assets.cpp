@@ -3,6 +3,7 @@
 #include "bake/picture/family.h"
 #include "bake/picture/picture_jobs.h"
 #include "bake/plain_files.h"
+#include "bake/sound/sound_jobs.h"
 
 namespace bake {
 
@@ -11,6 +12,7 @@ Report BakeAssets(const std::filesystem::path& sources, const std::filesystem::p
 
   Jobs jobs;
   AddPictureJobs(families, jobs);
+  AddSoundJobs(sources / "sounds", jobs);
   AddFontJobs(jobs);
   AddDataJobs(sources / "data", jobs);
 
