@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -7,6 +5,7 @@
 #include <set>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "bake/files.h"
 #include "bake/sound/sound_jobs.h"
@@ -40,7 +39,8 @@ class SoundTest : public testing::Test {
     WriteFile(folder_ / "instruments.json", R"({
       "fork": {"attack": 0.001, "hold": 0.5, "ring": 0.1, "partials": [{"ratio": 1, "gain": 1}]},
       "hiss": {"attack": 0.001, "ring": 0.1, "partials": [{"ratio": 1, "gain": 1, "q": 1}]}})");
-    WriteFile(folder_ / "recipes/few.json", R"({"test": {)" + settings + R"(, "layers": [{)" + layer + "}]}}");
+    WriteFile(folder_ / "recipes/few.json",
+              R"({"test": {)" + settings + R"(, "layers": [{)" + layer + "}]}}");
     Jobs jobs;
     AddSoundJobs(folder_, jobs);
     return jobs.at(0)->Bake();
@@ -50,7 +50,8 @@ class SoundTest : public testing::Test {
 };
 
 TEST_F(SoundTest, PlaysANoteAtItsPitchAndLoudness) {
-  const std::pair<std::string, double> kNotes[] = {{"A4", 440}, {"C5", 523.3}, {"F#5", 740}, {"Bb3", 233.1}, {"1000", 1000}};
+  const std::pair<std::string, double> kNotes[] = {
+      {"A4", 440}, {"C5", 523.3}, {"F#5", 740}, {"Bb3", 233.1}, {"1000", 1000}};
   for (const auto& [note, hertz] : kNotes) {
     const Samples sound = Decode(Bake(R"("instrument": "fork", "notes": ")" + note + '"'));
     constexpr int kHalfSecond = kSampleRate / 2;
@@ -80,7 +81,8 @@ TEST_F(SoundTest, RefusesABadRecipeNamingTheFileTheSoundAndTheField) {
       {R"("instrument": "fork", "notes": "C4", "at": "soon")", "at"},
   };
   for (const auto& fault : kFaults) {
-    EXPECT_THAT([&] { Bake(fault.first); }, ThrowsMessage<std::runtime_error>(HasSubstr("few.json: test: " + fault.second)));
+    EXPECT_THAT([&] { Bake(fault.first); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("few.json: test: " + fault.second)));
   }
 }
 

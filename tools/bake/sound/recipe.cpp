@@ -24,7 +24,8 @@ double Number(const json& object, const std::string& field, double min, double m
   if (!object.contains(field) && fallback) return *fallback;
   const json value = object.value(field, json());
   if (!value.is_number() || value.get<double>() < min || value.get<double>() > max) {
-    throw std::runtime_error(field + ": must be a number from " + json(min).dump() + " to " + json(max).dump());
+    throw std::runtime_error(field + ": must be a number from " + json(min).dump() + " to " +
+                             json(max).dump());
   }
   return value.get<double>();
 }
@@ -90,14 +91,17 @@ double PitchOf(std::string_view note) {
 
   double hertz = 0;
   const char* const end = note.data() + note.size();
-  if (std::from_chars(note.data(), end, hertz).ptr == end && hertz > 0 && hertz < kSampleRate / 2.0) return hertz;
+  if (std::from_chars(note.data(), end, hertz).ptr == end && hertz > 0 && hertz < kSampleRate / 2.0)
+    return hertz;
 
   const bool sharp = note.size() == 3 && note[1] == '#';
   const bool flat = note.size() == 3 && note[1] == 'b';
   const bool named = (note.size() == 2 || sharp || flat) && note.front() >= 'A' && note.front() <= 'G' &&
                      note.back() >= '0' && note.back() <= '8';
-  if (!named) throw std::runtime_error("notes: \"" + std::string(note) + "\" is neither a note nor a frequency");
-  const int semitone = (note.back() - '0') * 12 + static_cast<int>(kSemitones.find(note.front())) + sharp - flat;
+  if (!named)
+    throw std::runtime_error("notes: \"" + std::string(note) + "\" is neither a note nor a frequency");
+  const int semitone =
+      (note.back() - '0') * 12 + static_cast<int>(kSemitones.find(note.front())) + sharp - flat;
   return kConcertA * std::exp2((semitone - kConcertASemitone) / 12.0);
 }
 

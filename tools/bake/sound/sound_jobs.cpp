@@ -58,8 +58,9 @@ void AddSoundJobs(const fs::path& folder, Jobs& jobs) {
   for (const fs::path& file : files) {
     const json recipes = Load(file);
     for (const auto& entry : recipes.items()) {
-      jobs.push_back(Blaming(file.string() + ": " + entry.key(),
-                             [&] { return std::make_unique<SoundJob>(entry.key(), file, entry.value(), instruments); }));
+      jobs.push_back(Blaming(file.string() + ": " + entry.key(), [&] {
+        return std::make_unique<SoundJob>(entry.key(), file, entry.value(), instruments);
+      }));
     }
   }
 }

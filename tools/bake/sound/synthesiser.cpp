@@ -55,9 +55,11 @@ Samples Wrapped(const Samples& sound, double seconds) {
 
 Samples Trimmed(Samples sound) {
   const double floor = Peak(sound) * kInaudible;
-  const auto last = std::find_if(sound.rbegin(), sound.rend(), [&](double sample) { return std::abs(sample) > floor; });
+  const auto last =
+      std::find_if(sound.rbegin(), sound.rend(), [&](double sample) { return std::abs(sample) > floor; });
   sound.resize(static_cast<std::size_t>(sound.rend() - last) + kFadeSamples);
-  for (std::size_t i = 0; i < kFadeSamples; ++i) sound[sound.size() - 1 - i] *= static_cast<double>(i) / kFadeSamples;
+  for (std::size_t i = 0; i < kFadeSamples; ++i)
+    sound[sound.size() - 1 - i] *= static_cast<double>(i) / kFadeSamples;
   return sound;
 }
 

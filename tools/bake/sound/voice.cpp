@@ -55,7 +55,8 @@ void AddPartial(const Note& note, const Partial& partial, std::uint32_t seed, Sa
   const double ring = instrument.ring * partial.ring;
   const double gain = note.gain * partial.gain * std::pow(instrument.brightness, std::log2(partial.ratio));
   const auto start = static_cast<std::size_t>(note.at * kSampleRate);
-  const auto count = static_cast<std::size_t>((instrument.attack + instrument.hold + ring * kRingsHeard) * kSampleRate);
+  const auto count =
+      static_cast<std::size_t>((instrument.attack + instrument.hold + ring * kRingsHeard) * kSampleRate);
   mix.resize(std::max(mix.size(), start + count));
 
   NoiseBand band(seed, partial.q.value_or(1));
@@ -64,7 +65,8 @@ void AddPartial(const Note& note, const Partial& partial, std::uint32_t seed, Sa
   for (std::size_t i = 0; i < count; ++i) {
     const double time = static_cast<double>(i) / kSampleRate;
     const double now = hertz * Bend(instrument, time);
-    mix[start + i] += gain * Envelope(instrument, ring, time) * (partial.q ? band.Next(now) : std::sin(phase));
+    mix[start + i] +=
+        gain * Envelope(instrument, ring, time) * (partial.q ? band.Next(now) : std::sin(phase));
     phase += 2 * pi * now / kSampleRate;
   }
 }

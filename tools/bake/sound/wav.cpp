@@ -24,9 +24,9 @@ std::string Chunk(const std::string& name, const std::string& body) {
 }  // namespace
 
 std::string EncodeWav(const Samples& sound) {
-  const std::string format = LittleEndian(kPcm, 2) + LittleEndian(kChannels, 2) + LittleEndian(kSampleRate, 4) +
-                             LittleEndian(kSampleRate * kSampleBytes, 4) + LittleEndian(kSampleBytes, 2) +
-                             LittleEndian(8 * kSampleBytes, 2);
+  const std::string format = LittleEndian(kPcm, 2) + LittleEndian(kChannels, 2) +
+                             LittleEndian(kSampleRate, 4) + LittleEndian(kSampleRate * kSampleBytes, 4) +
+                             LittleEndian(kSampleBytes, 2) + LittleEndian(8 * kSampleBytes, 2);
   std::string data;
   for (const double sample : sound) {
     const long level = std::lround(std::clamp(sample, -1.0, 1.0) * std::numeric_limits<std::int16_t>::max());
