@@ -1,10 +1,12 @@
 #include "engine/app.h"
 
+#include "engine/audio/audio.h"
 #include "engine/graphics/picture.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/task.h"
+#include "engine/storage/store.h"
 
 namespace engine {
 namespace {
@@ -29,6 +31,7 @@ App::App(AppConfig config)
     : config_(std::move(config)),
       random_(config_.seed),
       cosmetic_random_(~config_.seed),
+      store_(std::make_unique<Store>(config_.data)),
       pictures_(std::make_unique<PictureCatalog>(config_.assets)),
       scheduler_(std::make_unique<Scheduler>()),
       input_(std::make_unique<Input>()),
@@ -57,7 +60,8 @@ void App::Frame(float seconds) {
   stage_->LateUpdate();
   scheduler_->Run(Phase::kEndOfFrame, time_);
   stage_->FinishFrame();
-  Settle();
+  Settling.Raise();
+  store_->CommitIfDue(time_.real_now);
 }
 
 void App::AdvanceTime(float seconds) {
@@ -84,10 +88,14 @@ void App::SetPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   if (paused) input_->CancelTouches();
+  Shared<Audio>().output->SetPaused(paused);
   stage_->Pause(paused);
   Settle();
 }
 
-void App::Settle() { Settling.Raise(); }
+void App::Settle() {
+  Settling.Raise();
+  store_->Commit();
+}
 
 }  // namespace engine

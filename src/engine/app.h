@@ -20,6 +20,7 @@ class PhysicsWorld;
 class PictureCatalog;
 class Scheduler;
 class Stage;
+class Store;
 
 /// Everything that a run takes from outside, apart from frame times and input.
 struct AppConfig {
@@ -64,6 +65,7 @@ class App {
   RandomSource& cosmetic_random() { return cosmetic_random_; }
   Stage& stage() { return *stage_; }
   Scheduler& scheduler() { return *scheduler_; }
+  Store& store() { return *store_; }
   Input& input() { return *input_; }
   PhysicsWorld& physics() { return *physics_; }
   const PictureCatalog& pictures() const { return *pictures_; }
@@ -85,6 +87,7 @@ class App {
 
   void AdvanceTime(float seconds);
   void RunPhysicsSteps();
+  /// Saves at once, for there may be no further frame.
   void Settle();
 
   Presence presence_{*this};
@@ -92,6 +95,7 @@ class App {
   GameTime time_;
   RandomSource random_;
   RandomSource cosmetic_random_;
+  std::unique_ptr<Store> store_;
   std::unique_ptr<PictureCatalog> pictures_;
   std::map<std::type_index, std::shared_ptr<void>> shared_;
   std::unique_ptr<Scheduler> scheduler_;

@@ -1,0 +1,81 @@
+#include "engine/storage/files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/core/diagnostics.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Leaves the reason for a failure in `errno`.
+bool WriteToDisk(const FileDescriptor& file, std::string_view contents) {
+  while (!contents.empty()) {
+    const ssize_t written = write(file.number(), contents.data(), contents.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) contents.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return fsync(file.number()) == 0;
+}
+
+int MakeAndOpenFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+}  // namespace
+
+FileDescriptor::~FileDescriptor() {
+  if (*this) close(number_);
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return std::nullopt;
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  std::ostringstream contents;
+  contents << stream.rdbuf();
+  return std::move(contents).str();
+}
+
+void ReplaceFile(const fs::path& file, std::string_view contents) {
+  constexpr mode_t kPermissions = 0644;
+  const std::string draft_name = file.string() + ".new";
+  const FileDescriptor draft(open(draft_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPermissions));
+  if (draft && WriteToDisk(draft, contents) && rename(draft_name.c_str(), file.c_str()) == 0) return;
+
+  const std::string reason = std::strerror(errno);
+  unlink(draft_name.c_str());
+  throw StorageError(fmt::format("cannot write {}: {}", file.string(), reason));
+}
+
+void MoveAside(const fs::path& file) {
+  std::error_code error;
+  fs::path aside = file.string() + ".damaged";
+  for (int number = 2; fs::exists(aside, error); ++number) {
+    aside = fmt::format("{}.damaged.{}", file.string(), number);
+  }
+  fs::rename(file, aside, error);
+  if (error) throw StorageError(fmt::format("cannot move {} aside: {}", file.string(), error.message()));
+  LogError(fmt::format("{} is damaged and has been kept as {}", file.string(), aside.filename().string()));
+}
+
+// The lock is on the folder itself, so that it can be had where nothing can be written.
+FolderLock::FolderLock(const fs::path& folder) : folder_(MakeAndOpenFolder(folder)) {
+  if (folder_ && flock(folder_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    throw FatalError(fmt::format("another copy of the game is already running on {}; close it first", folder.string()));
+  }
+}
+
+}  // namespace engine

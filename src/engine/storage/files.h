@@ -1,0 +1,54 @@
+// Whole files that survive a crash, and the lock on the folder that holds them.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Reading or writing the player's data went wrong; the message names the file and the reason.
+class StorageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// An open file, closed with this object. Takes what `open` returns, a failure too.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int number) : number_(number) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor();
+
+  explicit operator bool() const { return number_ >= 0; }
+  int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+/// All of `file`; nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+/// Gives `file` new contents in one step: whatever happens, it holds either the old or the new ones, whole.
+/// Throws a `StorageError`.
+void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
+
+/// Renames `file` to `<name>.damaged`, numbered if that is taken.
+/// Throws a `StorageError`.
+void MoveAside(const std::filesystem::path& file);
+
+/// Keeps other processes out of a folder for as long as it lives. A crash releases it too.
+class FolderLock {
+ public:
+  /// Makes the folder if need be. A `FatalError` when another process has it.
+  explicit FolderLock(const std::filesystem::path& folder);
+
+ private:
+  FileDescriptor folder_;
+};
+
+}  // namespace engine

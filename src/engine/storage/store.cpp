@@ -1,0 +1,104 @@
+#include "engine/storage/store.h"
+
+#include <utility>
+
+#include "engine/storage/database.h"
+
+namespace engine {
+namespace {
+
+constexpr char kDatabaseName[] = "prefs.db";
+
+bool Exists(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::exists(file, error);
+}
+
+Store::Values ReadValues(const std::filesystem::path& file) {
+  try {
+    // Opening for writing also takes in what a crash has left in the write-ahead log.
+    return Database(file, Database::Access::kWrite).ReadAll();
+  } catch (const DamagedDatabase&) {
+    throw;
+  } catch (const StorageError&) {
+    return Database(file, Database::Access::kReadAsIs).ReadAll();
+  }
+}
+
+}  // namespace
+
+Store::Store(std::filesystem::path folder) : folder_(std::move(folder)), lock_(folder_) { LoadValues(); }
+
+Store::~Store() = default;
+
+void Store::LoadValues() {
+  if (!Exists(folder_ / kDatabaseName)) return;
+  try {
+    values_ = ReadValues(folder_ / kDatabaseName);
+  } catch (const DamagedDatabase& error) {
+    LogError(error.what());
+    damaged_files_.insert(kDatabaseName);
+  } catch (const StorageError& error) {
+    // The file may be sound, and a fresh start would in time overwrite it.
+    throw FatalError(std::string(error.what()) + "; make it readable, or move it away to start afresh");
+  }
+}
+
+void Store::Set(const std::string& key, Value value) {
+  if (const auto found = values_.find(key); found != values_.end() && found->second == value) return;
+  values_[key] = value;
+  unsaved_values_[key] = std::move(value);
+}
+
+bool Store::LoadFile(const std::string& name, const std::function<bool(std::string_view)>& accept) {
+  if (!Exists(folder_ / name)) return false;
+  const std::optional<std::string> contents = ReadFile(folder_ / name);
+  if (contents && accept(*contents)) return true;
+  damaged_files_.insert(name);
+  return false;
+}
+
+void Store::SaveFile(const std::string& name, std::string contents) { unsaved_files_[name] = std::move(contents); }
+
+void Store::CommitIfDue(double now) {
+  constexpr double kSecondsBetweenTries = 2;
+  if (failing_ && now < next_try_) return;
+  next_try_ = now + kSecondsBetweenTries;
+  Commit();
+}
+
+void Store::Commit() {
+  try {
+    MoveDamagedAside();
+    WriteChanges();
+    failing_ = false;
+  } catch (const StorageError& error) {
+    database_.reset();
+    if (std::exchange(failing_, true)) return;
+    LogError(error.what());
+    WritesFailing.Raise();
+  }
+}
+
+void Store::MoveDamagedAside() {
+  while (!damaged_files_.empty()) {
+    const std::filesystem::path file = folder_ / *damaged_files_.begin();
+    if (Exists(file)) MoveAside(file);
+    damaged_files_.erase(damaged_files_.begin());
+  }
+}
+
+void Store::WriteChanges() {
+  if (!unsaved_values_.empty()) {
+    if (!database_) database_ = std::make_unique<Database>(folder_ / kDatabaseName, Database::Access::kWrite);
+    database_->Write(unsaved_values_);
+    unsaved_values_.clear();
+  }
+  while (!unsaved_files_.empty()) {
+    const auto& [name, contents] = *unsaved_files_.begin();
+    ReplaceFile(folder_ / name, contents);
+    unsaved_files_.erase(unsaved_files_.begin());
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+// Amounts as the player reads them.
+#pragma once
+
+#include <string>
+
+namespace carrom {
+
+/// "9,999", then "10.00K", "2.50M" and "1.00B". Halves round away from zero.
+std::string Abbreviated(double amount);
+
+}  // namespace carrom

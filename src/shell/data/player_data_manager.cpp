@@ -1,0 +1,96 @@
+#include "shell/data/player_data_manager.h"
+
+#include "engine/core/utf8.h"
+#include "engine/storage/store.h"
+#include "shell/data/keys.h"
+#include "shell/data/owed_reward.h"
+#include "shell/data/record_format.h"
+
+namespace carrom {
+namespace {
+
+constexpr char kDeviceFile[] = "DeviceData.pd";
+constexpr char kPlayerFile[] = "DeviceData1.pd";
+
+/// Fills `record` from its file, or with its defaults; returns what the file holds.
+template <class Record>
+std::optional<Record> Load(const char* file, Record& record) {
+  record = {};
+  const auto parse = [&record](std::string_view text) { return FromJson(text, record); };
+  return App::Current().store().LoadFile(file, parse) ? std::optional(record) : std::nullopt;
+}
+
+/// The mirror wins over the file, unless it holds nonsense or has run out of bits.
+void ApplyMirror(PlayerData& player) {
+  if (const std::string name = keys::FirstGuestLoginName.Get(); !name.empty()) {
+    player.Info.Name = CleanText(name, kLongestName);
+  }
+  Currency& wallet = player.Currency;
+  if (const auto coins = keys::DefaultCoinValue.Find()) {
+    const bool file_holds_more = *coins == std::numeric_limits<int>::max() && wallet.Value > *coins;
+    wallet.Value = file_holds_more ? std::trunc(wallet.Value) : *coins;
+  }
+  wallet.DiamondValue = keys::DefaultDiamondValue.Find().value_or(wallet.DiamondValue);
+}
+
+}  // namespace
+
+Picture PlayerDataManager::pProfilePicture() { return LoadPicture("Avatars/", keys::PlayerAvtarSelected.Get()); }
+
+Picture PlayerDataManager::pProfileFrame() { return LoadPicture("FinalUserFrame/", keys::PlayerFramesSelected.Get()); }
+
+void PlayerDataManager::OnCreate() {
+  if (pInstance) return;
+  pInstance = this;
+  LoadDeviceData();
+  LoadPlayerdData();
+  FirstGuestLogin();
+  OwedReward::PayAll();
+  Scene().SceneLeaving.Subscribe(*this, OwedReward::PayAll);
+  App::Current().Settling.Subscribe(*this, [this] { SaveChanges(); });
+}
+
+void PlayerDataManager::OnQuit() { OwedReward::PayAll(); }
+
+void PlayerDataManager::LoadDeviceData() { saved_device_ = Load(kDeviceFile, pDeviceData()); }
+
+void PlayerDataManager::LoadPlayerdData() { saved_player_ = Load(kPlayerFile, pPlayerData()); }
+
+void PlayerDataManager::FirstGuestLogin() {
+  PlayerData& player = pPlayerData();
+  if (keys::DefaultGuestLogin.IsZero()) {
+    pDeviceData()._LoginType = "TYPE_GUEST";
+    player.Info.Name = "Guest_" + std::to_string(Random().Int(1000, 10000));
+    player.Currency.Value = kFirstCoins;
+    player.Currency.DiamondValue = kFirstDiamonds;
+    keys::DefaultGuestLogin.Set();
+  } else {
+    ApplyMirror(player);
+  }
+  SaveAllDataOrvel();
+}
+
+void PlayerDataManager::SaveChanges() {
+  if (saved_device_ != pDeviceData()) SaveDeviceData();
+  if (saved_player_ != pPlayerData()) SavePlayerData();
+}
+
+void PlayerDataManager::SaveDeviceData() {
+  saved_device_ = pDeviceData();
+  App::Current().store().SaveFile(kDeviceFile, ToJson(*saved_device_));
+}
+
+void PlayerDataManager::SavePlayerData() {
+  saved_player_ = pPlayerData();
+  App::Current().store().SaveFile(kPlayerFile, ToJson(*saved_player_));
+  SaveAllDataOrvel();
+}
+
+void PlayerDataManager::SaveAllDataOrvel() {
+  const PlayerData& player = pPlayerData();
+  keys::FirstGuestLoginName.Set(player.Info.Name);
+  keys::DefaultCoinValue.Set(WholeCoins(player.Currency.Value));
+  keys::DefaultDiamondValue.Set(player.Currency.DiamondValue);
+}
+
+}  // namespace carrom

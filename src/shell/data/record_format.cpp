@@ -1,0 +1,150 @@
+#include "shell/data/record_format.h"
+
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/utf8.h"
+#include "shell/data/ticks.h"
+
+namespace carrom {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// Play never counts this far, so what is stored can always be added to.
+constexpr int kMostCount = 2'000'000'000;
+constexpr float kMostExperience = 1e6;
+
+// Each record's members, listed once for writing and reading. A number may name its least and greatest
+// possible value.
+
+void Members(Identity& record, auto&& member) {
+  member("Name", record.Name);
+  member("Id", record.Id);
+}
+
+void Members(Currency& record, auto&& member) {
+  member("Name", record.Name);
+  member("Id", record.Id);
+  member("Value", record.Value, 0, kMostCoins);
+  member("DiamondValue", record.DiamondValue, 0);
+}
+
+void Members(Statistics& record, auto&& member) {
+  member("TotalGamePlayed", record.TotalGamePlayed, 0, kMostCount);
+  member("TotalGameWon", record.TotalGameWon, 0, kMostCount);
+  member("TotalWinningAmount", record.TotalWinningAmount, 0);
+  member("CurrentWinStreak", record.CurrentWinStreak, 0);
+  member("BestWinStreak", record.BestWinStreak, 0);
+  member("HighestCoinLevel", record.HighestCoinLevel, 0);
+  member("RecentGames", record.RecentGames);
+}
+
+void Members(PlayerData& record, auto&& member) {
+  member("Info", record.Info);
+  member("Level", record.Level, 1, kMostCount);
+  member("XP", record.XP, 0, kMostExperience);
+  member("Currency", record.Currency);
+  member("GameStats", record.GameStats);
+  member("ControlType", record.ControlType);
+  member("DailyRewardLastTime", record.DailyRewardLastTime);
+  member("DailyRewardCycleCount", record.DailyRewardCycleCount);
+  member("FirsttimerewardNotOpen", record.FirsttimerewardNotOpen);
+}
+
+void Members(DeviceData& record, auto&& member) {
+  member("_LoginType", record._LoginType);
+  member("_IsMusicOn", record._IsMusicOn);
+  member("_IsSfxOn", record._IsSfxOn);
+  member("_ISVibrationOn", record._ISVibrationOn);
+  member("_ISNotificationOn", record._ISNotificationOn);
+  member("_IsIgnoreChatMessage", record._IsIgnoreChatMessage);
+  member("_IsTutorialPlayed", record._IsTutorialPlayed);
+}
+
+template <class T>
+concept Record = requires(T& record) {
+  Members(record, nullptr);
+};
+
+template <class T>
+concept Number = std::is_arithmetic_v<T> && !std::same_as<T, bool>;
+
+template <class T>
+Json Write(T value) {
+  if constexpr (Record<T>) {
+    Json object;
+    Members(value, [&object](const char* name, const auto& field, auto...) { object[name] = Write(field); });
+    return object;
+  } else {
+    return value;
+  }
+}
+
+// Each `Read` returns whether `json` is a possible value of its field.
+
+bool Read(const Json& json, bool& field) {
+  if (json.is_boolean()) field = json;
+  return json.is_boolean();
+}
+
+bool Read(const Json& json, std::string& field) {
+  if (json.is_string()) field = json;
+  return json.is_string() || json.is_null();
+}
+
+template <Number T>
+bool Read(const Json& json, T& field, double least = std::numeric_limits<T>::lowest(), double most = static_cast<double>(std::numeric_limits<T>::max())) {
+  if (std::integral<T> ? !json.is_number_integer() : !json.is_number()) return false;
+  if (json.get<double>() < least || json.get<double>() > most) return false;
+  field = json;
+  return true;
+}
+
+template <class T, std::size_t kCount>
+bool Read(const Json& json, std::array<T, kCount>& field) {
+  if (!json.is_array() || json.size() != kCount) return false;
+  for (std::size_t i = 0; i < kCount; ++i) {
+    if (!Read(json[i], field[i])) return false;
+  }
+  return true;
+}
+
+template <Record T>
+bool Read(const Json& json, T& record) {
+  bool possible = json.is_object();
+  Members(record, [&](const char* name, auto& field, auto... limits) {
+    if (possible && json.contains(name)) possible = Read(json[name], field, limits...);
+  });
+  return possible;
+}
+
+template <Record T>
+bool Parse(std::string_view text, T& record) {
+  T parsed;
+  if (!Read(Json::parse(text, nullptr, /*allow_exceptions=*/false), parsed)) return false;
+  record = std::move(parsed);
+  return true;
+}
+
+std::string Compact(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+}  // namespace
+
+std::string ToJson(const PlayerData& record) { return Compact(Write(record)); }
+
+std::string ToJson(const DeviceData& record) { return Compact(Write(record)); }
+
+bool FromJson(std::string_view text, PlayerData& record) {
+  if (!Parse(text, record)) return false;
+  // None of these is worth giving the rest of the record up for.
+  record.Info.Name = engine::CleanText(record.Info.Name, kLongestName);
+  if (record.DailyRewardLastTime < 0 || record.DailyRewardLastTime > kLastTick) record.DailyRewardLastTime = 0;
+  if (record.DailyRewardCycleCount < 0 || record.DailyRewardCycleCount >= kDailyRewardDays) record.DailyRewardCycleCount = 0;
+  return true;
+}
+
+bool FromJson(std::string_view text, DeviceData& record) { return Parse(text, record); }
+
+}  // namespace carrom
