@@ -10,7 +10,8 @@ namespace {
 /// Force, aim and time.
 using StatisticKeys = std::array<Numbered<CountKey>, 3>;
 
-constexpr StatisticKeys kStrikerKeys{keys::PlayerShooterForce, keys::PlayerShooterAim, keys::PlayerShooterTime};
+constexpr StatisticKeys kStrikerKeys{keys::PlayerShooterForce, keys::PlayerShooterAim,
+                                     keys::PlayerShooterTime};
 constexpr StatisticKeys kPowerKeys{keys::PlayerPowerForce, keys::PlayerPowerAim, keys::PlayerPowerTime};
 
 /// Writes the rows of `table`, which has `count`, from `first` on.
@@ -24,13 +25,19 @@ void WriteStatistics(const Json& table, const StatisticKeys& statistics, int fir
 
 void GiveFirstItems() {
   keys::FreeSpinValueTotal.Set(1);
-  for (const auto& owned : {keys::PlayerFramesPurchase, keys::PlayerAvtarPurchase, keys::PlayerShooterPurchase, keys::PlayerPowerPurchase, keys::PlayerMarblePurchase}) {
+  for (const auto& owned :
+       {keys::PlayerFramesPurchase, keys::PlayerAvtarPurchase, keys::PlayerShooterPurchase,
+        keys::PlayerPowerPurchase, keys::PlayerMarblePurchase}) {
     owned(0).Set();
   }
-  for (const IndexKey& selected : {keys::PlayerFramesSelected, keys::PlayerAvtarSelected, keys::PlayerShooterSelected, keys::PlayerPowerSelected, keys::PlayerMarbleSelected}) {
+  for (const IndexKey& selected :
+       {keys::PlayerFramesSelected, keys::PlayerAvtarSelected, keys::PlayerShooterSelected,
+        keys::PlayerPowerSelected, keys::PlayerMarbleSelected}) {
     selected.Set(0);
   }
-  for (const FloatKey& bar : {keys::PlayerShooterForceValue, keys::PlayerShooterAimValue, keys::PlayerShooterTimeValue, keys::PlayerPowerForceValue, keys::PlayerPowerAimValue, keys::PlayerPowerTimeValue}) {
+  for (const FloatKey& bar :
+       {keys::PlayerShooterForceValue, keys::PlayerShooterAimValue, keys::PlayerShooterTimeValue,
+        keys::PlayerPowerForceValue, keys::PlayerPowerAimValue, keys::PlayerPowerTimeValue}) {
     bar.Set(0);
   }
 }
@@ -41,7 +48,8 @@ void ClearClaims() {
   for (int n = 0; n < kQuestCount; ++n) keys::QuestsCompleted(n).Clear();
 }
 
-void LockAllButFirst(int count, const Numbered<FlagKey>& owned, const Numbered<CountKey>& progress, const IndexKey& selected) {
+void LockAllButFirst(int count, const Numbered<FlagKey>& owned, const Numbered<CountKey>& progress,
+                     const IndexKey& selected) {
   for (int n = 1; n < count; ++n) {
     owned(n).Clear();
     progress(n).Set(0);
@@ -74,10 +82,13 @@ void DefaultPlayerPrefs::EquipMentAllDataReset() {
   PlayerDataManager::pPlayerData().Currency.DiamondValue = kFirstDiamonds;
   keys::PlayerFramesSelected.Set(0);
 
-  LockAllButFirst(kStrikerCount, keys::PlayerShooterPurchase, keys::PlayerShooterFillBarProgress, keys::PlayerShooterSelected);
+  LockAllButFirst(kStrikerCount, keys::PlayerShooterPurchase, keys::PlayerShooterFillBarProgress,
+                  keys::PlayerShooterSelected);
   for (int n = 1; n < kStrikerCount; ++n) keys::PlayerShooterLevel(n).Set(0);
-  LockAllButFirst(kPuckSetCount, keys::PlayerMarblePurchase, keys::PlayerMarbleFillBarProgress, keys::PlayerMarbleSelected);
-  LockAllButFirst(kPowerCount, keys::PlayerPowerPurchase, keys::PlayerPowerFillBarProgress, keys::PlayerPowerSelected);
+  LockAllButFirst(kPuckSetCount, keys::PlayerMarblePurchase, keys::PlayerMarbleFillBarProgress,
+                  keys::PlayerMarbleSelected);
+  LockAllButFirst(kPowerCount, keys::PlayerPowerPurchase, keys::PlayerPowerFillBarProgress,
+                  keys::PlayerPowerSelected);
 }
 
 }  // namespace carrom

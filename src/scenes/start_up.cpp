@@ -1,10 +1,19 @@
 #include "scenes/start_up.h"
 
+#include "progression/default_player_prefs.h"
 #include "scenes/overlays.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/data/persistent_root.h"
+#include "shell/data/player_data_manager.h"
 
 namespace carrom {
 
 void BuildStartUpObjects(Node& kept) {
+  Node& records = kept.AddChild("Records");
+  records.Add<PlayerDataManager>();
+  records.Add<DefaultPlayerPrefs>();
+  records.Add<PersistentRoot>();
+  kept.AddChild("Sounds").Add<AudioManager>();
   BuildGenericPopup(kept);
   BuildLoadingScreen(kept);
 }

@@ -30,7 +30,8 @@ AudioClip Measure(const std::filesystem::path& file) {
 
 const AudioClip& LoadAudioClip(const std::string& name) {
   auto& clips = Shared<LoadedClips>().by_name;
-  if (!clips.contains(name)) clips[name] = Measure(App::Current().config().assets / "sounds" / (name + ".wav"));
+  if (!clips.contains(name))
+    clips[name] = Measure(App::Current().config().assets / "sounds" / (name + ".wav"));
   return clips.at(name);
 }
 

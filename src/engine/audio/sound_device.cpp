@@ -43,7 +43,8 @@ class MixerOutput final : public AudioOutput {
   }
 
   void SetVolume(Voice voice, float volume) override {
-    if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    if (const auto channel = ChannelOf(voice))
+      Mix_Volume(*channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
   }
 
   void SetPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
@@ -73,7 +74,8 @@ class MixerOutput final : public AudioOutput {
 
 std::unique_ptr<AudioOutput> OpenSoundDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) return std::make_unique<MixerOutput>();
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0)
+      return std::make_unique<MixerOutput>();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   Log(fmt::format("no sound device: {}", SDL_GetError()));

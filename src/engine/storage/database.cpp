@@ -32,10 +32,13 @@ class Database::Statement {
     return false;
   }
 
-  void Bind(int place, std::int64_t whole) { database_.Checked(sqlite3_bind_int64(statement_.get(), place, whole)); }
+  void Bind(int place, std::int64_t whole) {
+    database_.Checked(sqlite3_bind_int64(statement_.get(), place, whole));
+  }
   void Bind(int place, double real) { database_.Checked(sqlite3_bind_double(statement_.get(), place, real)); }
   void Bind(int place, const std::string& text) {
-    database_.Checked(sqlite3_bind_text64(statement_.get(), place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    database_.Checked(
+        sqlite3_bind_text64(statement_.get(), place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
   }
 
   std::string Text(int column) const {
@@ -62,14 +65,17 @@ class Database::Statement {
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_{nullptr, sqlite3_finalize};
 };
 
-Database::Database(std::filesystem::path file, Access access) : file_(std::move(file)), connection_(nullptr, sqlite3_close) {
+Database::Database(std::filesystem::path file, Access access)
+    : file_(std::move(file)), connection_(nullptr, sqlite3_close) {
   const std::string uri = UriOf(file_, access == Access::kWrite ? "?mode=rwc" : "?mode=ro&immutable=1");
   sqlite3* opened = nullptr;
-  const int result = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int result = sqlite3_open_v2(uri.c_str(), &opened,
+                                     SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   connection_.reset(opened);
   Checked(result);
   if (access == Access::kReadAsIs) return;
-  // With a write-ahead log, NORMAL keeps every commit through a crash and never makes a frame wait for the disk.
+  // With a write-ahead log, NORMAL keeps every commit through a crash and never makes a frame wait for the
+  // disk.
   Execute(
       "PRAGMA synchronous = NORMAL;"
       "PRAGMA journal_mode = WAL;"
@@ -98,13 +104,16 @@ void Database::Write(const Store::Values& values) {
   Execute("COMMIT");
 }
 
-void Database::Execute(const char* sql) { Checked(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
+void Database::Execute(const char* sql) {
+  Checked(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+}
 
 int Database::Checked(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
   const std::string message = fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get()));
   // The statements are fixed, so a plain error means that the file has other tables than ours.
-  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamagedDatabase(message);
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+    throw DamagedDatabase(message);
   throw StorageError(message);
 }
 

@@ -52,7 +52,8 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 void ReplaceFile(const fs::path& file, std::string_view contents) {
   constexpr mode_t kPermissions = 0644;
   const std::string draft_name = file.string() + ".new";
-  const FileDescriptor draft(open(draft_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPermissions));
+  const FileDescriptor draft(
+      open(draft_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPermissions));
   if (draft && WriteToDisk(draft, contents) && rename(draft_name.c_str(), file.c_str()) == 0) return;
 
   const std::string reason = std::strerror(errno);
@@ -74,7 +75,8 @@ void MoveAside(const fs::path& file) {
 // The lock is on the folder itself, so that it can be had where nothing can be written.
 FolderLock::FolderLock(const fs::path& folder) : folder_(MakeAndOpenFolder(folder)) {
   if (folder_ && flock(folder_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    throw FatalError(fmt::format("another copy of the game is already running on {}; close it first", folder.string()));
+    throw FatalError(
+        fmt::format("another copy of the game is already running on {}; close it first", folder.string()));
   }
 }
 

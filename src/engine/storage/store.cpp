@@ -58,7 +58,9 @@ bool Store::LoadFile(const std::string& name, const std::function<bool(std::stri
   return false;
 }
 
-void Store::SaveFile(const std::string& name, std::string contents) { unsaved_files_[name] = std::move(contents); }
+void Store::SaveFile(const std::string& name, std::string contents) {
+  unsaved_files_[name] = std::move(contents);
+}
 
 void Store::CommitIfDue(double now) {
   constexpr double kSecondsBetweenTries = 2;

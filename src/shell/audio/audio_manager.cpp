@@ -19,7 +19,8 @@ const AudioClipData* AudioManager::GetClipData(std::string_view name) {
 }
 
 Handle<AudioSource> AudioManager::GetAvailableAudioSource() const {
-  const auto idle = std::ranges::find_if(mAudioSources, [](const auto& source) { return !source->IsPlaying(); });
+  const auto idle =
+      std::ranges::find_if(mAudioSources, [](const auto& source) { return !source->IsPlaying(); });
   return idle != mAudioSources.end() ? *idle : nullptr;
 }
 

@@ -27,9 +27,13 @@ T Read(const StoredKey& key) {
   return FindValue<T>(key).value_or(T{});
 }
 
-void Write(const StoredKey& key, engine::Store::Value value) { engine::App::Current().store().Set(key.Name(), std::move(value)); }
+void Write(const StoredKey& key, engine::Store::Value value) {
+  engine::App::Current().store().Set(key.Name(), std::move(value));
+}
 
-int Limited(Whole value, int least, int most) { return static_cast<int>(std::clamp<Whole>(value, least, most)); }
+int Limited(Whole value, int least, int most) {
+  return static_cast<int>(std::clamp<Whole>(value, least, most));
+}
 
 std::optional<Whole> ParseUtcTicks(const std::string& text) {
   Whole packed = 0;
@@ -41,7 +45,9 @@ std::optional<Whole> ParseUtcTicks(const std::string& text) {
 
 }  // namespace
 
-std::string StoredKey::Name() const { return number_ ? prefix_ + std::to_string(*number_) + suffix_ : prefix_; }
+std::string StoredKey::Name() const {
+  return number_ ? prefix_ + std::to_string(*number_) + suffix_ : prefix_;
+}
 
 std::optional<int> CountKey::Find() const {
   const auto stored = FindValue<Whole>(*this);
@@ -70,7 +76,9 @@ bool FlagKey::IsZero() const { return Read<Whole>(*this) == 0; }
 
 void FlagKey::Set(bool value) const { Write(*this, value ? kTrue : 0); }
 
-float FloatKey::Get() const { return static_cast<float>(std::fmin(std::fmax(Read<double>(*this), 0), most_)); }
+float FloatKey::Get() const {
+  return static_cast<float>(std::fmin(std::fmax(Read<double>(*this), 0), most_));
+}
 
 void FloatKey::Set(float value) const { Write(*this, double{value}); }
 

@@ -27,7 +27,8 @@ class StoredKey {
 /// A whole number from 0 to `most`; what lies outside is read and written as the nearer limit.
 class CountKey : public StoredKey {
  public:
-  constexpr explicit CountKey(const char* name, int most = std::numeric_limits<int>::max()) : StoredKey(name), most_(most) {}
+  constexpr explicit CountKey(const char* name, int most = std::numeric_limits<int>::max())
+      : StoredKey(name), most_(most) {}
 
   int Get() const { return Find().value_or(0); }
   /// Nothing when the key holds no whole number, or a negative one.
@@ -43,7 +44,8 @@ class CountKey : public StoredKey {
 /// A place in a list of `count` things; one that is out of range reads as 0.
 class IndexKey : public StoredKey {
  public:
-  constexpr explicit IndexKey(const char* name, int count = std::numeric_limits<int>::max()) : StoredKey(name), count_(count) {}
+  constexpr explicit IndexKey(const char* name, int count = std::numeric_limits<int>::max())
+      : StoredKey(name), count_(count) {}
 
   int Get() const { return Get(count_); }
   /// For a list whose length only its owner knows.
@@ -98,8 +100,8 @@ class TimeKey : public StoredKey {
   void SetNow() const;
   void Clear() const;
   bool IsEmpty() const;
-  /// Whole seconds of local time since then; negative when the clock has been put back, and `kLongAgo` when the
-  /// text is empty or not a moment.
+  /// Whole seconds of local time since then; negative when the clock has been put back, and `kLongAgo` when
+  /// the text is empty or not a moment.
   int SecondsSince() const;
 };
 

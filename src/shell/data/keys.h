@@ -30,7 +30,7 @@ inline constexpr float kLongestAimLine = 100;
 inline constexpr int kMostTally = 100'000'000;
 
 // Start-up and the player's record.
-inline constexpr FlagKey DefaultGuestLogin{"DefaultGuestLogin"};  ///< The guest has been made.
+inline constexpr FlagKey DefaultGuestLogin{"DefaultGuestLogin"};      ///< The guest has been made.
 inline constexpr TextKey FirstGuestLoginName{"FirstGuestLoginName"};  ///< Mirrors the player's name.
 inline constexpr CountKey DefaultCoinValue{"DefaultCoinValue"};  ///< Mirrors the coins, as far as 32 bits go.
 inline constexpr CountKey DefaultDiamondValue{"DefaultDiamondValue"};  ///< Mirrors the diamonds.
@@ -64,7 +64,8 @@ inline constexpr TextKey profilemarbleStandardtext{"profilemarbleStandardtext"};
 // Strikers. `FillBarProgress` counts the pieces towards an unlock or an upgrade.
 inline constexpr IndexKey PlayerShooterSelected{"PlayerShooterSelected", kStrikerCount};
 inline constexpr Numbered<FlagKey> PlayerShooterPurchase{"PlayerShooter", "Purchase"};  ///< Owned.
-inline constexpr Numbered<CountKey> PlayerShooterFillBarProgress{"PlayerShooter", "FillBarProgress", kMostTally};
+inline constexpr Numbered<CountKey> PlayerShooterFillBarProgress{"PlayerShooter", "FillBarProgress",
+                                                                 kMostTally};
 inline constexpr Numbered<CountKey> PlayerShooterForce{"PlayerShooter", "Force", kMostStatistic};
 inline constexpr Numbered<CountKey> PlayerShooterAim{"PlayerShooter", "Aim", kMostStatistic};
 inline constexpr Numbered<CountKey> PlayerShooterTime{"PlayerShooter", "Time", kMostStatistic};
@@ -73,7 +74,8 @@ inline constexpr Numbered<CountKey> PlayerShooterLevel{"PlayerShooter", "Level",
 /// The next upgrade is drawn.
 inline constexpr Numbered<FlagKey> PlayerShooterUpgradeValue{"PlayerShooterUpgrade", "Value"};
 /// What it raises: 1 Force, 2 Aim, 3 Time.
-inline constexpr Numbered<IndexKey> PlayerShooterUpgradeUpdateFillValue{"PlayerShooterUpgradeUpdate", "FillValue", 4};
+inline constexpr Numbered<IndexKey> PlayerShooterUpgradeUpdateFillValue{"PlayerShooterUpgradeUpdate",
+                                                                        "FillValue", 4};
 /// Counted as an upgraded Standard.
 inline constexpr Numbered<FlagKey> UpgradedAchivShooter{"UpgradedAchiv", "Shooter"};
 
@@ -88,7 +90,8 @@ inline constexpr Numbered<CountKey> PlayerPowerTime{"PlayerPower", "Time", kMost
 // Puck sets. `FillBarProgress` counts the pieces towards the unlock.
 inline constexpr IndexKey PlayerMarbleSelected{"PlayerMarbleSelected", kPuckSetCount};
 inline constexpr Numbered<FlagKey> PlayerMarblePurchase{"PlayerMarble", "Purchase"};  ///< Owned.
-inline constexpr Numbered<CountKey> PlayerMarbleFillBarProgress{"PlayerMarble", "FillBarProgress", kMostTally};
+inline constexpr Numbered<CountKey> PlayerMarbleFillBarProgress{"PlayerMarble", "FillBarProgress",
+                                                                kMostTally};
 
 // Bar values (a statistic over `kBarSteps`) of the player's and the opponent's striker and power.
 inline constexpr FloatKey PlayerShooterForceValue{"PlayerShooterForceValue", kMostBarValue};
@@ -127,19 +130,20 @@ inline constexpr Numbered<FlagKey> ChestReadyOpen{"Chest", "ReadyOpen"};  ///< I
 inline constexpr Numbered<CountKey> SkipBtnClaimTimeLess{"Skip", "BtnClaimTimeLess", kMostTally};
 
 // The slots whose popup is open, that wait for a video's reward, and that is being opened.
-inline constexpr IndexKey SelectedUnlockingTakesTimeDisplay{"SelectedUnlockingTakesTimeDisplay", kChestSlotCount};
+inline constexpr IndexKey SelectedUnlockingTakesTimeDisplay{"SelectedUnlockingTakesTimeDisplay",
+                                                            kChestSlotCount};
 inline constexpr IndexKey OpenNowVideoCompletedChestNo{"OpenNowVideoCompletedChestNo", kChestSlotCount};
 inline constexpr IndexKey ParellelVideoCompletedChestNo{"ParellelVideoCompletedChestNo", kChestSlotCount};
 inline constexpr IndexKey SkipVideoCompletedChestNo{"SkipVideoCompletedChestNo", kChestSlotCount};
 inline constexpr IndexKey QuestionMarkChestNo{"QuestionMarkChestNo", kChestSlotCount};
 
 // The opening ceremony.
-inline constexpr CountKey ItemDisplayCount{"ItemDisplayCount", kMostTally};  ///< The reveal step.
+inline constexpr CountKey ItemDisplayCount{"ItemDisplayCount", kMostTally};        ///< The reveal step.
 inline constexpr CountKey TicketValueDataUsed{"TicketValueDataUsed", kMostTally};  ///< The number of cards.
 
 // What the achievements count.
 inline constexpr CountKey Win100Classicgame{"Win100Classicgame"};  ///< Wins outside "Free Style".
-inline constexpr CountKey Win100pointsgame{"Win100pointsgame"};  ///< Wins in "Free Style".
+inline constexpr CountKey Win100pointsgame{"Win100pointsgame"};    ///< Wins in "Free Style".
 /// A loss resets each run that is short of its target.
 inline constexpr CountKey winThreegameinrow{"winThreegameinrow"};
 inline constexpr CountKey winfivegamesinrow{"winfivegamesinrow"};
@@ -183,7 +187,7 @@ inline constexpr TimeKey CurrentTimeforFreeCoins{"CurrentTimeforFreeCoins"};  //
 /// Steps of the ladder done.
 inline constexpr CountKey CompletedFreeReward{"CompletedFreeReward", kMostTally};
 inline constexpr IndexKey SelectFreeReward{"SelectFreeReward"};  ///< The step that waits for its video.
-inline constexpr FlagKey ResetFreeCoins{"ResetFreeCoins"};  ///< The ladder is cooling down.
+inline constexpr FlagKey ResetFreeCoins{"ResetFreeCoins"};       ///< The ladder is cooling down.
 inline constexpr TimeKey CurrentTimeforResetVideo{"CurrentTimeforResetVideo"};  ///< Since then.
 /// Videos watched towards the next diamond.
 inline constexpr CountKey FreeDiamondFillImage{"FreeDiamondFillImage", 3};

@@ -35,9 +35,13 @@ void ApplyMirror(PlayerData& player) {
 
 }  // namespace
 
-Picture PlayerDataManager::pProfilePicture() { return LoadPicture("Avatars/", keys::PlayerAvtarSelected.Get()); }
+Picture PlayerDataManager::pProfilePicture() {
+  return LoadPicture("Avatars/", keys::PlayerAvtarSelected.Get());
+}
 
-Picture PlayerDataManager::pProfileFrame() { return LoadPicture("FinalUserFrame/", keys::PlayerFramesSelected.Get()); }
+Picture PlayerDataManager::pProfileFrame() {
+  return LoadPicture("FinalUserFrame/", keys::PlayerFramesSelected.Get());
+}
 
 void PlayerDataManager::OnCreate() {
   if (pInstance) return;

@@ -95,7 +95,8 @@ bool Read(const Json& json, std::string& field) {
 }
 
 template <Number T>
-bool Read(const Json& json, T& field, double least = std::numeric_limits<T>::lowest(), double most = static_cast<double>(std::numeric_limits<T>::max())) {
+bool Read(const Json& json, T& field, double least = std::numeric_limits<T>::lowest(),
+          double most = static_cast<double>(std::numeric_limits<T>::max())) {
   if (std::integral<T> ? !json.is_number_integer() : !json.is_number()) return false;
   if (json.get<double>() < least || json.get<double>() > most) return false;
   field = json;
@@ -140,8 +141,10 @@ bool FromJson(std::string_view text, PlayerData& record) {
   if (!Parse(text, record)) return false;
   // None of these is worth giving the rest of the record up for.
   record.Info.Name = engine::CleanText(record.Info.Name, kLongestName);
-  if (record.DailyRewardLastTime < 0 || record.DailyRewardLastTime > kLastTick) record.DailyRewardLastTime = 0;
-  if (record.DailyRewardCycleCount < 0 || record.DailyRewardCycleCount >= kDailyRewardDays) record.DailyRewardCycleCount = 0;
+  if (record.DailyRewardLastTime < 0 || record.DailyRewardLastTime > kLastTick)
+    record.DailyRewardLastTime = 0;
+  if (record.DailyRewardCycleCount < 0 || record.DailyRewardCycleCount >= kDailyRewardDays)
+    record.DailyRewardCycleCount = 0;
   return true;
 }
 

@@ -9,10 +9,13 @@ int Statistics::TotalGameLost() const { return std::max(TotalGamePlayed - TotalG
 
 int Statistics::WinRate() const {
   if (TotalGamePlayed == 0) return 0;
-  const float share = static_cast<float>(std::min(TotalGameWon, TotalGamePlayed)) / static_cast<float>(TotalGamePlayed);
+  const float share =
+      static_cast<float>(std::min(TotalGameWon, TotalGamePlayed)) / static_cast<float>(TotalGamePlayed);
   return static_cast<int>(share * 100);
 }
 
-int WholeCoins(double coins) { return static_cast<int>(std::clamp<double>(coins, 0, std::numeric_limits<int>::max())); }
+int WholeCoins(double coins) {
+  return static_cast<int>(std::clamp<double>(coins, 0, std::numeric_limits<int>::max()));
+}
 
 }  // namespace carrom

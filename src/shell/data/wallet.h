@@ -23,7 +23,8 @@ namespace wallet {
 double Coins();
 int Diamonds();
 
-/// Adds `amount` at once, as far as the wallet holds it. (For one that waits on an animation see `OwedReward`.)
+/// Adds `amount` at once, as far as the wallet holds it. (For one that waits on an animation see
+/// `OwedReward`.)
 void Credit(Money amount);
 bool CanAfford(Money price);
 /// Takes all of `price` and returns true, or takes nothing when the wallet does not cover it.
