@@ -1,0 +1,30 @@
+// Pictures of a game that has no window.
+#pragma once
+
+#include <memory>
+
+#include "engine/app.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+/// Draws the lists of one `App` at the size of its screen, with no need of a display.
+class Offscreen {
+ public:
+  enum class Device {
+    kBest,      ///< OpenGL through EGL where there is any.
+    kSoftware,  ///< SDL's own renderer, which does not filter what is turned.
+  };
+
+  explicit Offscreen(const App& app, Device device = Device::kBest);
+  ~Offscreen();
+
+  Bitmap Draw(const DrawList& list);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace engine

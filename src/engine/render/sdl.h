@@ -1,0 +1,45 @@
+// Ownership of SDL's objects. Private to the engine.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "engine/core/diagnostics.h"
+
+namespace engine::sdl {
+
+template <auto Free>
+struct Deleter {
+  void operator()(auto* object) const { Free(object); }
+};
+
+using Window = std::unique_ptr<SDL_Window, Deleter<SDL_DestroyWindow>>;
+using Device = std::unique_ptr<SDL_Renderer, Deleter<SDL_DestroyRenderer>>;
+using Surface = std::unique_ptr<SDL_Surface, Deleter<SDL_FreeSurface>>;
+using Texture = std::unique_ptr<SDL_Texture, Deleter<SDL_DestroyTexture>>;
+
+/// Throws a `FatalError` that says what could not be done, and SDL's reason.
+[[noreturn]] inline void Fail(std::string_view what) {
+  throw FatalError("cannot " + std::string(what) + ": " + SDL_GetError());
+}
+
+/// Keeps SDL's video running, if it can be started.
+class Video {
+ public:
+  Video() : running_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+  ~Video() {
+    if (running_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  bool IsRunning() const { return running_; }
+
+ private:
+  bool running_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,60 @@
+#include "engine/render/text_layout.h"
+
+#include <ranges>
+
+namespace engine {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines Split(std::string_view text, char separator) {
+  Lines parts;
+  for (const auto part : std::views::split(text, separator)) parts.emplace_back(part.begin(), part.end());
+  return parts;
+}
+
+/// Fills each line with as many words as fit into `width` ems. A longer word has a line to itself.
+Lines Wrap(const Lines& paragraphs, float width, const MeasureLine& measure) {
+  Lines lines;
+  for (const std::string& paragraph : paragraphs) {
+    lines.emplace_back();
+    for (const std::string& word : Split(paragraph, ' ')) {
+      std::string longer = lines.back().empty() ? word : lines.back() + ' ' + word;
+      if (lines.back().empty() || measure(longer) <= width) {
+        lines.back() = std::move(longer);
+      } else if (!word.empty()) {
+        lines.push_back(word);
+      }
+    }
+  }
+  return lines;
+}
+
+/// The largest em at which `lines` fit into `box`.
+float LargestSize(const Lines& lines, const TextStyle& style, Vec2 box, const MeasureLine& measure) {
+  float width = 0;
+  for (const std::string& line : lines) width = std::max(width, measure(line));
+  const float height = 1 + kLineSpacing * (static_cast<float>(lines.size()) - 1);
+  return std::min({style.size, box.x / (width + 2 * style.outline), box.y / height});
+}
+
+}  // namespace
+
+TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, const MeasureLine& measure) {
+  if (text.empty() || !(box.x > 0 && box.y > 0)) return {};
+  const Lines paragraphs = Split(text, '\n');
+  TextLayout best{paragraphs, LargestSize(paragraphs, style, box, measure)};
+  if (!style.wraps) return best;
+
+  // Smaller letters break at other places, so try sizes downwards until none can do better.
+  constexpr float kShrinkStep = 0.95f;
+  constexpr float kSmallest = 1;
+  for (float size = style.size; size > std::max(best.size, kSmallest); size *= kShrinkStep) {
+    Lines lines = Wrap(paragraphs, box.x / size - 2 * style.outline, measure);
+    const float fitting = LargestSize(lines, style, box, measure);
+    if (fitting > best.size) best = {std::move(lines), fitting};
+  }
+  return best;
+}
+
+}  // namespace engine
