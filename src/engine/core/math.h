@@ -31,6 +31,8 @@ constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 constexpr float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 inline float Length(Vec2 v) { return std::sqrt(Dot(v, v)); }
 inline float Distance(Vec2 a, Vec2 b) { return Length(a - b); }
+/// The nearest point with whole coordinates.
+inline Vec2 Rounded(Vec2 v) { return {std::round(v.x), std::round(v.y)}; }
 
 /// The direction of `v` at unit length; zero when `v` is too short to have one.
 inline Vec2 Normalized(Vec2 v) {

@@ -67,10 +67,11 @@ void Input::Deliver() {
   for (std::size_t i = 0; i < fingers_.size(); ++i) Move(fingers_[i]);
 }
 
-Control* Input::ControlAt(Vec2 position) {
+Control* Input::ControlAt(Vec2 position) { return ControlAt(position, BackToFront<Control>(Scene())); }
+
+Control* Input::ControlAt(Vec2 position, const std::vector<Placed<Control>>& controls) {
   Control* near_miss = nullptr;
   Vec2 near_miss_centre;
-  const auto controls = BackToFront<Control>(Scene());
   for (const auto& [control, placement] : controls | std::views::reverse) {
     const Rect bounds = placement.to_screen.Bounds(placement.area);
     if (bounds.IsEmpty() || !placement.clip.Contains(position)) continue;

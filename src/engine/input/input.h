@@ -41,6 +41,8 @@ class Input {
 
   /// The control that a touch at `position` would begin on; null when it would reach the game.
   static Control* ControlAt(Vec2 position);
+  /// The same among `controls`, from `BackToFront`, for a caller with many places to try.
+  static Control* ControlAt(Vec2 position, const std::vector<Placed<Control>>& controls);
   /// Sends typing to `receiver`, or nowhere.
   void SetFocus(Handle<TextReceiver> receiver) { focus_ = std::move(receiver); }
   bool HasFocus(const TextReceiver& receiver) const { return focus_ == &receiver; }
