@@ -23,8 +23,11 @@ Vec2 ParseScreen(std::string_view text) {
   constexpr int kLeastSide = 64;
   constexpr int kGreatestSide = 8192;
   const std::size_t cross = text.find('x');
-  if (cross == std::string_view::npos) throw DriveError(fmt::format("\"{}\" is not a size like 1080x1920", text));
-  const auto side = [&](std::string_view digits) { return static_cast<float>(Parse(digits, kLeastSide, kGreatestSide)); };
+  if (cross == std::string_view::npos)
+    throw DriveError(fmt::format("\"{}\" is not a size like 1080x1920", text));
+  const auto side = [&](std::string_view digits) {
+    return static_cast<float>(Parse(digits, kLeastSide, kGreatestSide));
+  };
   return {side(text.substr(0, cross)), side(text.substr(cross + 1))};
 }
 
@@ -45,7 +48,9 @@ DeviceClock::TimePoint ParseMoment(std::string_view text) {
 
 std::string_view TakeWord(std::string_view& text) {
   constexpr std::string_view kSpaces = " \t";
-  const auto skip_spaces = [&] { text.remove_prefix(std::min(text.find_first_not_of(kSpaces), text.size())); };
+  const auto skip_spaces = [&] {
+    text.remove_prefix(std::min(text.find_first_not_of(kSpaces), text.size()));
+  };
   skip_spaces();
   const std::string_view word = text.substr(0, text.find_first_of(kSpaces));
   text.remove_prefix(word.size());

@@ -63,7 +63,8 @@ bool Driver::WaitAtMost(double limit, const Condition& done) {
 
 void Driver::WaitUntil(const Condition& done, double limit, std::string_view what) {
   if (WaitAtMost(limit, done)) return;
-  throw DriveError(fmt::format("waited {} s in vain for {}; {} shows: {}", limit, what, SceneName(), fmt::join(Texts(), " | ")));
+  throw DriveError(fmt::format("waited {} s in vain for {}; {} shows: {}", limit, what, SceneName(),
+                               fmt::join(Texts(), " | ")));
 }
 
 void Driver::WaitForScene(std::string_view scene, double limit) {

@@ -34,7 +34,8 @@ struct DriverOptions {
   std::uint64_t seed = 1;
   Vec2 screen{1080, 1920};
   /// Where the device's clock starts. Its time zone is UTC.
-  DeviceClock::TimePoint now = std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + std::chrono::hours{12};
+  DeviceClock::TimePoint now =
+      std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + std::chrono::hours{12};
   /// Called at every start, when the platform has been filled in and the game is yet to begin: the moment to
   /// swap in other services.
   std::function<void()> prepare;

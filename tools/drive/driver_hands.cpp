@@ -15,7 +15,8 @@ constexpr std::int64_t kTappingFinger = 1;
 /// The first node of that name at or below `node` that is shown and lies in a scroll view.
 Node* FindScrolled(Node& node, std::string_view name) {
   if (!node.IsShown()) return nullptr;
-  if (node.name == name && node.parent() != nullptr && node.parent()->GetInParents<ScrollView>() != nullptr) return &node;
+  if (node.name == name && node.parent() != nullptr && node.parent()->GetInParents<ScrollView>() != nullptr)
+    return &node;
   for (const auto& child : node.children()) {
     if (Node* found = FindScrolled(*child, name)) return found;
   }
@@ -35,8 +36,9 @@ const ScrollView* ViewThatHides(const Node& node) {
     const auto* view = above->Get<ScrollView>();
     if (view == nullptr) continue;
     const Rect window = ScreenBounds(*above);
-    const Vec2 middle = view->axis() == ScrollView::Axis::kHorizontal ? Vec2{target.Centre().x, window.Centre().y}
-                                                                      : Vec2{window.Centre().x, target.Centre().y};
+    const Vec2 middle = view->axis() == ScrollView::Axis::kHorizontal
+                            ? Vec2{target.Centre().x, window.Centre().y}
+                            : Vec2{window.Centre().x, target.Centre().y};
     if (!window.Contains(middle)) outermost = view;
   }
   return outermost;
@@ -98,7 +100,8 @@ void Driver::Tap(std::string_view name) {
 void Driver::Drag(Vec2 from, Vec2 to, double seconds, double hold) {
   const int steps = std::max(1, static_cast<int>(std::lround(seconds / kFrameSeconds)));
   Down(from);
-  for (int step = 1; step <= steps; ++step) Move(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+  for (int step = 1; step <= steps; ++step)
+    Move(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
   Wait(hold);
   Up();
 }
@@ -125,7 +128,8 @@ void Driver::DragTowardsView(const Node& node) {
   const Rect window = ScreenBounds(view.node());
   const Vec2 along = view.axis() == ScrollView::Axis::kHorizontal ? Vec2{1, 0} : Vec2{0, 1};
   const float longest = Dot(window.Size(), along) * kLongestDrag;
-  const Vec2 drag = along * std::clamp(Dot(window.Centre() - ScreenBounds(node).Centre(), along), -longest, longest);
+  const Vec2 drag =
+      along * std::clamp(Dot(window.Centre() - ScreenBounds(node).Centre(), along), -longest, longest);
   Drag(window.Centre() - drag / 2, window.Centre() + drag / 2, kDragSeconds, kHoldSeconds);
   Wait(kSnapSeconds);
 }

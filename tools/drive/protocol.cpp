@@ -21,7 +21,9 @@ constexpr double kLongestJump = 1e10;
 constexpr double kFarthestPixel = 1e5;
 
 Vec2 ParsePoint(std::string_view text) {
-  const auto coordinate = [](std::string_view word) { return static_cast<float>(ParseNumber(word, -kFarthestPixel, kFarthestPixel)); };
+  const auto coordinate = [](std::string_view word) {
+    return static_cast<float>(ParseNumber(word, -kFarthestPixel, kFarthestPixel));
+  };
   const float x = coordinate(TakeWord(text));
   return {x, coordinate(text)};
 }
@@ -54,7 +56,8 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"wait", "SECONDS", [](Call& call) { call.driver.Wait(ParseNumber(call.rest, 0, kLongestWait)); }},
-    {"clock", "SECONDS", [](Call& call) { call.driver.MoveClock(ParseNumber(call.rest, -kLongestJump, kLongestJump)); }},
+    {"clock", "SECONDS",
+     [](Call& call) { call.driver.MoveClock(ParseNumber(call.rest, -kLongestJump, kLongestJump)); }},
     {"net", "on|off", [](Call& call) { call.driver.SetNetwork(ParseSwitch(call.rest)); }},
     {"pause", "", [](Call& call) { call.driver.Pause(); }},
     {"resume", "", [](Call& call) { call.driver.Resume(); }},
@@ -73,7 +76,8 @@ Reply Run(Driver& driver, std::string_view line) {
   const auto* command = std::ranges::find(kCommands, name, &Command::name);
   if (command == std::end(kCommands)) throw DriveError("there is no command \"" + name + '"');
   if (command->operands.empty() && !line.empty()) throw DriveError(name + " takes nothing");
-  if (!command->operands.empty() && line.empty()) throw DriveError(name + " needs " + std::string(command->operands));
+  if (!command->operands.empty() && line.empty())
+    throw DriveError(name + " needs " + std::string(command->operands));
   Call call{driver, line};
   command->run(call);
   return call.reply;

@@ -41,7 +41,8 @@ std::string Reach::WhyNot(std::string_view name) const {
   for (const auto& [control, placement] : controls_) {
     if (control->node().name != name || placement.VisibleBounds().IsEmpty()) continue;
     const Control* cover = Input::ControlAt(placement.VisibleBounds().Centre(), controls_);
-    return cover != nullptr && cover != control ? "is covered by \"" + cover->node().name + '"' : "is off screen";
+    return cover != nullptr && cover != control ? "is covered by \"" + cover->node().name + '"'
+                                                : "is off screen";
   }
   const Node* node = stage_.Find(name);
   if (node == nullptr) return "is not in the scene " + stage_.scene_name();

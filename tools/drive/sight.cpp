@@ -65,13 +65,16 @@ bool Sight::Hides(const Quad& quad, Vec2 point) {
   }
   const Vec2 in_square = from_square.Inverse().Point(point);
   if (!Rect{{0, 0}, {1, 1}}.Contains(in_square)) return false;
-  return quad.picture == nullptr || OpacityAt(quad.picture, Spanning(quad.uv).Point(in_square)) >= 1 - kFaintest;
+  return quad.picture == nullptr ||
+         OpacityAt(quad.picture, Spanning(quad.uv).Point(in_square)) >= 1 - kFaintest;
 }
 
 float Sight::OpacityAt(Picture picture, Vec2 uv) {
   auto found = thumbnails_.find(picture);
   if (found == thumbnails_.end()) found = thumbnails_.emplace(picture, ThumbnailOf(picture)).first;
-  const auto cell = [](float fraction) { return std::clamp(static_cast<int>(fraction * kThumbnailSide), 0, kThumbnailSide - 1); };
+  const auto cell = [](float fraction) {
+    return std::clamp(static_cast<int>(fraction * kThumbnailSide), 0, kThumbnailSide - 1);
+  };
   return static_cast<float>(found->second.At(cell(uv.x), cell(uv.y)).a) / 255;
 }
 

@@ -73,7 +73,8 @@ Bitmap Bitmap::Shrunk(int width, int height) const {
   std::vector<Sum> columns(width_);
   for (int y = 0; y < height; ++y) {
     std::ranges::fill(columns, Sum{});
-    ForEachCovered(y, height_, height, [&](int row, float share) { AddRow(Row(row).data(), share, columns); });
+    ForEachCovered(y, height_, height,
+                   [&](int row, float share) { AddRow(Row(row).data(), share, columns); });
     const std::span<Pixel> row = shrunk.Row(y);
     for (int x = 0; x < width; ++x) {
       Sum sum{};

@@ -24,14 +24,17 @@ void Ink(Bitmap& sheet, const SDL_Surface* coverage, int left, int top, Color co
   const Pixel ink{byte(color.r), byte(color.g), byte(color.b), 255};
   const int width = std::min(coverage->w, sheet.width() - left);
   for (int y = 0; y < std::min(coverage->h, sheet.height() - top); ++y) {
-    const auto* amounts = static_cast<const std::uint8_t*>(coverage->pixels) + std::ptrdiff_t{y} * coverage->pitch;
+    const auto* amounts =
+        static_cast<const std::uint8_t*>(coverage->pixels) + std::ptrdiff_t{y} * coverage->pitch;
     Pixel* pixels = sheet.Row(top + y).data() + left;
     for (int x = 0; x < width; ++x) {
       const int over = amounts[x];
       if (over == 0) continue;
       Pixel& pixel = pixels[x];
       const int under = pixel.a * (255 - over) / 255;
-      const auto mix = [&](int a, int b) { return static_cast<std::uint8_t>((a * over + b * under) / (over + under)); };
+      const auto mix = [&](int a, int b) {
+        return static_cast<std::uint8_t>((a * over + b * under) / (over + under));
+      };
       pixel = under == 0 ? Pixel{ink.r, ink.g, ink.b, amounts[x]}
                          : Pixel{mix(ink.r, pixel.r), mix(ink.g, pixel.g), mix(ink.b, pixel.b),
                                  static_cast<std::uint8_t>(over + under)};
@@ -48,7 +51,8 @@ TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& styl
   });
 }
 
-Lettering DrawLettering(Fonts& fonts, const std::vector<std::string>& lines, const TextStyle& style, float em) {
+Lettering DrawLettering(Fonts& fonts, const std::vector<std::string>& lines, const TextStyle& style,
+                        float em) {
   const int master = MasterFor(em);
   const float shrink = em / static_cast<float>(master);
   const int outline = Round(style.outline * static_cast<float>(master));
@@ -59,7 +63,9 @@ Lettering DrawLettering(Fonts& fonts, const std::vector<std::string>& lines, con
   for (const std::string& line : lines) widest = std::max(widest, font.Width(line));
 
   // The master's lengths are rounded up to whole pixels of the result, with one to spare for filtering.
-  const auto pixels = [shrink](int length) { return static_cast<int>(static_cast<float>(length) * shrink) + 2; };
+  const auto pixels = [shrink](int length) {
+    return static_cast<int>(static_cast<float>(length) * shrink) + 2;
+  };
   const auto padded = [&](int length) { return Round(static_cast<float>(pixels(length)) / shrink); };
   const int left = padded(outline);
   const int baseline = padded(outline + font.Ascent());
@@ -72,7 +78,8 @@ Lettering DrawLettering(Fonts& fonts, const std::vector<std::string>& lines, con
     int top = baseline - font.Ascent();
     for (const std::string& line : lines) {
       const int indent = Round(static_cast<float>(widest - font.Width(line)) * alignment);
-      Ink(sheet, fonts.Get(style.font, master, spread).Render(line).get(), left + indent - spread, top - spread, color);
+      Ink(sheet, fonts.Get(style.font, master, spread).Render(line).get(), left + indent - spread,
+          top - spread, color);
       top += spacing;
     }
   };
@@ -81,8 +88,10 @@ Lettering DrawLettering(Fonts& fonts, const std::vector<std::string>& lines, con
 
   Lettering lettering{sheet.Shrunk(pixels(right), pixels(bottom))};
   lettering.bitmap.BleedEdges();
-  lettering.anchor = Vec2{static_cast<float>(left - outline) + static_cast<float>(widest + 2 * outline) * alignment,
-                          static_cast<float>(baseline) + static_cast<float>(last_line - font.CapHeight()) / 2} * shrink;
+  lettering.anchor =
+      Vec2{static_cast<float>(left - outline) + static_cast<float>(widest + 2 * outline) * alignment,
+           static_cast<float>(baseline) + static_cast<float>(last_line - font.CapHeight()) / 2} *
+      shrink;
   return lettering;
 }
 

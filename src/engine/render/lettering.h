@@ -19,7 +19,9 @@ struct Lettering {
 /// Lays `text` out in `box`, alike for every screen.
 TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& style, Vec2 box);
 
-/// Draws `lines` in the style's colours with `em` pixels to the em. The first baseline lies on a pixel's edge.
-Lettering DrawLettering(Fonts& fonts, const std::vector<std::string>& lines, const TextStyle& style, float em);
+/// Draws `lines` in the style's colours with `em` pixels to the em. The first baseline lies on a pixel's
+/// edge.
+Lettering DrawLettering(Fonts& fonts, const std::vector<std::string>& lines, const TextStyle& style,
+                        float em);
 
 }  // namespace engine

@@ -43,9 +43,11 @@ Offscreen::~Offscreen() = default;
 
 Bitmap Offscreen::Draw(const DrawList& list) {
   Bitmap picture(parts_->width, parts_->height);
-  parts_->renderer->Draw(list, {{}, {static_cast<float>(picture.width()), static_cast<float>(picture.height())}});
+  parts_->renderer->Draw(list,
+                         {{}, {static_cast<float>(picture.width()), static_cast<float>(picture.height())}});
   parts_->renderer->Rest();
-  if (SDL_RenderReadPixels(parts_->device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.data(), picture.pitch()) != 0) {
+  if (SDL_RenderReadPixels(parts_->device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.data(),
+                           picture.pitch()) != 0) {
     sdl::Fail("read the drawn picture");
   }
   return picture;

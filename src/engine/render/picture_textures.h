@@ -9,8 +9,8 @@
 
 namespace engine {
 
-/// Loads each picture when it is first drawn, shrunk to the size it is drawn at, and frees it when it has long
-/// been out of use.
+/// Loads each picture when it is first drawn, shrunk to the size it is drawn at, and frees it when it has
+/// long been out of use.
 class PictureTextures {
  public:
   explicit PictureTextures(SDL_Renderer& device) : device_(device) {}

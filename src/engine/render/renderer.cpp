@@ -21,7 +21,11 @@ bool IsUnscaled(const Transform& map) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer& device, const App& app)
-    : device_(device), app_(app), pictures_(device), texts_(device, app.config().assets / "fonts"), batch_(device) {}
+    : device_(device),
+      app_(app),
+      pictures_(device),
+      texts_(device, app.config().assets / "fonts"),
+      batch_(device) {}
 
 void Renderer::Draw(const DrawList& list, const Rect& viewport) {
   SetViewport(viewport);

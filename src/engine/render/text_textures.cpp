@@ -9,16 +9,18 @@ TextTextures::Key TextTextures::KeyOf(const TextBlock& block) {
   const Color fill = style.color;
   const Color edge = style.outline_color;
   const Vec2 box = block.area.Size();
-  return {block.text, style.font, style.align, style.wraps,
+  return {block.text,
+          style.font,
+          style.align,
+          style.wraps,
           {style.size, style.outline, box.x, box.y, fill.r, fill.g, fill.b, edge.r, edge.g, edge.b}};
 }
 
 const TextTextures::Stamp* TextTextures::Get(const TextBlock& block, float detail) {
   constexpr float kSmallestEm = 2;
   constexpr float kLargestEm = 400;
-  Text& text = texts_.Get(KeyOf(block), [&] {
-    return Text{LayOutText(fonts_, block.text, block.style, block.area.Size())};
-  });
+  Text& text = texts_.Get(
+      KeyOf(block), [&] { return Text{LayOutText(fonts_, block.text, block.style, block.area.Size())}; });
   const float em = std::min(text.layout.size * detail, kLargestEm);
   if (em < kSmallestEm) return nullptr;
 

@@ -25,8 +25,8 @@ class TextTextures {
 
   TextTextures(SDL_Renderer& device, const std::filesystem::path& fonts) : device_(device), fonts_(fonts) {}
 
-  /// `block` with about `detail` texels to a unit of its box, or null when there is nothing to see. Valid until
-  /// `EndFrame`.
+  /// `block` with about `detail` texels to a unit of its box, or null when there is nothing to see. Valid
+  /// until `EndFrame`.
   const Stamp* Get(const TextBlock& block, float detail);
   void EndFrame() { texts_.Age(); }
   void Clear() { texts_.Clear(); }
