@@ -1,5 +1,6 @@
 #include "shell/ui/generic_popup.h"
 
+#include "shell/audio/audio_ref.h"
 #include "shell/ui/kit.h"
 
 namespace carrom {
@@ -32,7 +33,12 @@ void UIGenericPopUp::ShowPopUp(Request request) {
   view_.popup->Open();
 }
 
+void UIGenericPopUp::PopupSoundUP() { PlaySound("PopupIn"); }
+
+void UIGenericPopUp::PopupSoundOut() { PlaySound("PopupOut"); }
+
 void UIGenericPopUp::Answer(std::function<void()> action) {
+  PlayClick();
   OnHidePopUp();
   if (action) action();
 }

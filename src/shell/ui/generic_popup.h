@@ -45,6 +45,9 @@ class UIGenericPopUp final : public Component {
   void OnCancelButton() { Answer({}); }
   void OnSubmitButton() { Answer(SubmitEvent); }
   void OnHidePopUp() { view_.popup->Close(); }
+  /// The popup's two sounds, for screens that come and go in the same manner.
+  static void PopupSoundUP();
+  static void PopupSoundOut();
 
  private:
   void OnCreate() override;

@@ -1,5 +1,6 @@
 #include "shell/ui/popup.h"
 
+#include "shell/audio/audio_ref.h"
 #include "shell/ui/kit.h"
 
 namespace carrom {
@@ -9,12 +10,14 @@ void Popup::Open() {
   Cancel(&Popup::HideAtOnce);
   view_.shield->Hide();
   view_.root->Show();
+  PlaySound("PopupIn");
   view_.animator->SetTrigger("In");
 }
 
 void Popup::Close() {
   if (!IsOpen()) return;
   view_.shield->Show();
+  PlaySound("PopupOut");
   view_.animator->SetTrigger("Out");
   After(kCloseSeconds, &Popup::HideAtOnce);
 }
@@ -27,7 +30,8 @@ void Popup::HideAtOnce() {
 }
 
 void Popup::Dismiss() {
-  if (IsOpen() && dismiss) dismiss();
+  // A copy, since what it does may replace it.
+  if (const auto action = dismiss; action && IsOpen()) action();
 }
 
 namespace kit {
