@@ -1,5 +1,8 @@
 #include "scenes/home/home_layout.h"
 
+#include "shell/ui/flourishes.h"
+#include "shell/ui/wallet_counter.h"
+
 namespace carrom {
 namespace {
 
@@ -14,9 +17,9 @@ Box OnPage(float x, float y, float width, float height) {
   return {.position = {x, 0}, .size = {width, height}, .anchor = {0.5f, y / kLeastHeight}};
 }
 
-HeaderCounter BuildCounter(Node& bar, std::string name, std::string_view icon, const Box& box) {
+HeaderCounter BuildCounter(Node& bar, std::string name, Purse purse, const Box& box) {
   Button& button = kit::CardButton(bar, std::move(name), box);
-  const kit::AmountView view = kit::Amount(button.node(), icon, at::Fill());
+  const kit::AmountView view = kit::Counter(button.node(), purse, at::Fill());
   view.amount->node().box = at::Fill(box.size.y + 2, 0, 62, 0);
   kit::Art(button.node(), "Icons/Add", at::Right(-28, 0, 66, 66));
   return {button, view};
@@ -35,8 +38,8 @@ void BuildHeader(HomeLayout& home) {
                          theme::kLabel.Aligned(Align::kLeft).Colored(theme::kReward));
   home.experience = kit::Bar(profile, at::Left(276, 41, 244, 38));
 
-  home.coins = BuildCounter(bar, "Coins", kit::kCoinIcon, at::Right(-506, 2, 284, 82));
-  home.diamonds = BuildCounter(bar, "Diamonds", kit::kDiamondIcon, at::Right(-246, 2, 224, 82));
+  home.coins = BuildCounter(bar, "Coins", Purse::kCoins, at::Right(-506, 2, 284, 82));
+  home.diamonds = BuildCounter(bar, "Diamonds", Purse::kDiamonds, at::Right(-246, 2, 224, 82));
   home.settings =
       kit::RoundButton(bar, "Settings", at::Right(-70, 2, 116, 116), Tone::kNeutral, "Icons/Settings");
 }
@@ -67,6 +70,7 @@ HomeTab BuildTab(Node& pages, Node& footer, int place, const std::string& title,
 
 void BuildTabs(HomeLayout& home) {
   Node& pages = home.below_header->AddChild("Pages", at::Fill(0, 0, 0, kFooterHeight + theme::kBannerHeight));
+  home.pages = pages;
   Node& strip = home.below_header->AddChild("BannerRoom", at::BottomStrip(0, theme::kBannerHeight));
   strip.Add<Block>(Color::Hex(0x061A2E));
   Node& footer =
@@ -95,7 +99,9 @@ void BuildHomePage(HomeLayout& home) {
   Node& page = *home.tabs[HomeLayout::kHome].page;
   Node& crest = page.AddChild("Crest", OnPage(0, 226, 1080, 440));
   kit::Rays(crest, at::Centre(0, 10, 900, 900), Color::Hex(0x5FF2E6, 0.55f));
-  kit::Art(crest, "Logo", at::Centre(0, 0, 700, 430));
+  Node& logo = kit::Panel(crest, "Logo", at::Centre(0, 0, 700, 430));
+  kit::Bob(logo, 10, 4);
+  kit::Twinkles(logo, at::Fill(60, 60, 60, 110), 1.2f);
   home.wheel = BuildSideButton(crest, "PrizeWheel", "Prize Wheel", {-436, -124}, Tone::kVideo, "Icons/Wheel");
   home.free_coins =
       BuildSideButton(crest, "FreeCoins", "Free Coins", {-436, 78}, Tone::kGo, "Icons/FreeCoins");

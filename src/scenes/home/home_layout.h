@@ -36,6 +36,8 @@ struct HomeLayout {
   Handle<Node> screen;
   /// Everything below the header: the parent of pages that leave the counters in sight.
   Handle<Node> below_header;
+  /// Between the header and the footer: the parent of the tabs' pages.
+  Handle<Node> pages;
   std::array<HomeTab, kTabCount> tabs;
 
   // The header.

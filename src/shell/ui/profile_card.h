@@ -1,0 +1,71 @@
+// How anybody's profile looks: the player's at home and in a match, and the opponent's.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "shell/ui/kit.h"
+#include "shell/ui/popup.h"
+
+namespace carrom::kit {
+
+/// A record of games: four figures and a dot for each of the latest results.
+struct RecordView {
+  struct Dot {
+    Handle<Image> disc;
+    Handle<Label> letter;
+  };
+
+  Handle<Label> won;
+  Handle<Label> win_rate;
+  Handle<Label> played;
+  Handle<Label> highest_coins;
+  std::array<Dot, 5> recent;
+
+  void ShowGames(int games_won, int games_played, int percent) const;
+  /// `results` are newest first, true for a win. The dots beyond them are hidden.
+  void ShowRecent(std::span<const bool> results) const;
+};
+inline constexpr float kRecordHeight = 400;
+/// For a ground of paper, at least 800 wide and `kRecordHeight` high.
+RecordView Record(Node& parent, const Box& box);
+
+/// A statistic of a striker, and beyond it what the power adds.
+struct StatBarView {
+  Handle<Image> striker;
+  Handle<Image> total;
+
+  /// Both are shares of the bar's length.
+  void Show(float striker_value, float power_value) const;
+};
+
+/// A piece of equipment in use.
+struct ItemView {
+  Handle<Image> picture;
+  Handle<Label> name;
+  Handle<Label> rarity;
+};
+
+/// All that is told of somebody who is playing.
+struct ProfileCardView {
+  Handle<Popup> popup;
+  PortraitView portrait;
+  Handle<Label> name;
+  Handle<Label> level;  ///< The number alone.
+  Handle<Image> experience;
+  RecordView record;
+  ItemView striker;
+  ItemView pucks;
+  Handle<Image> power;
+  StatBarView force;
+  StatBarView aim;
+  StatBarView time;
+
+  /// By the items' numbers.
+  void ShowEquipment(int striker_number, int puck_set, int power_number) const;
+};
+/// A closed popup, whose cross is named `name` followed by "Close".
+ProfileCardView ProfileCard(Node& parent, const std::string& name, std::string title);
+
+}  // namespace carrom::kit
