@@ -1,0 +1,115 @@
+#include "progression/equipment/item_card.h"
+
+#include "progression/equipment/progress_bar.h"
+#include "shell/audio/audio_ref.h"
+#include "shell/data/number_text.h"
+#include "shell/data/wallet.h"
+
+namespace carrom {
+namespace {
+
+constexpr Color kLockedTint = Color::Hex(0x8C86A0);
+
+bool IsPower(Item item) { return item.kind == ItemKind::kPower; }
+
+/// How a locked item is won.
+std::string HintFor(Item item) {
+  if (IsPower(item)) return item == inventory::PowerInProgress() ? "Points to unlock:" : "Unlock";
+  return (item.kind == ItemKind::kStriker ? "Pieces in chests from\n" : "") + EntryOf(item).arena;
+}
+
+/// What stands in place of the bar; empty when there is progress to show.
+std::string RemarkFor(Item item) {
+  if (inventory::IsOwned(item)) {
+    if (item.kind == ItemKind::kStriker) return inventory::CanRise(item) ? "" : "Max Level";
+    return "Owned";
+  }
+  const bool waits_its_turn = IsPower(item) && item.index > 0 && item != inventory::PowerInProgress();
+  return waits_its_turn ? "after " + EntryOf(Item::Power(item.index - 1)).name : "";
+}
+
+}  // namespace
+
+void ItemCard::Show(Item item) {
+  item_ = item;
+  Refresh();
+}
+
+void ItemCard::Refresh() {
+  Draw(item_.kind == ItemKind::kStriker ? inventory::OfferUpgrade(item_.index) : std::nullopt);
+}
+
+void ItemCard::RefreshWithoutOffer() { Draw(std::nullopt); }
+
+void ItemCard::CountUp(int from, Progress to) {
+  counting_.Stop();
+  counting_ = Play(CountProgress(view_.bar, from, to, kCountSeconds));
+}
+
+std::optional<PowerGrant> ItemCard::Upgrade() {
+  PlayClick();
+  const std::optional<UpgradeOffer> offer = inventory::OfferUpgrade(item_.index);
+  if (!offer) return std::nullopt;
+  const std::optional<PowerGrant> grant = inventory::Upgrade(item_.index);
+  if (grant) UpgradeFillImageDisplay();
+  return grant;
+}
+
+void ItemCard::UpgradeFillImageDisplay() {
+  RefreshWithoutOffer();
+  view_.animator->SetTrigger("Upgrade");
+  if (!inventory::CanRise(item_)) return;
+  const auto [held, needed] = inventory::ProgressOf(item_);
+  counting_ = Play(CountProgress(view_.bar, 0, {std::min(held, needed), needed}, kCountSeconds).Then([this] {
+    Refresh();
+  }));
+}
+
+void ItemCard::Draw(std::optional<UpgradeOffer> offer) {
+  counting_.Stop();
+  DrawIdentity();
+  DrawStats(offer);
+  DrawFoot(offer);
+}
+
+void ItemCard::DrawIdentity() const {
+  const CatalogueEntry& entry = EntryOf(item_);
+  const bool owned = inventory::IsOwned(item_);
+  const std::string colour = IsPower(item_) ? "Teal" : NameOf(entry.rarity);
+  view_.stand->picture = LoadPicture("UI/Card" + colour);
+  view_.window->picture = LoadPicture("UI/CardWindow" + colour);
+  view_.picture->picture = entry.picture;
+  view_.picture->color = owned ? kWhite : kLockedTint;
+  view_.heading->text = IsPower(item_) ? "Power " + std::to_string(item_.index + 1) : NameOf(entry.rarity);
+  view_.name->text = entry.name;
+  view_.lock->SetActive(!owned);
+  view_.hint->node().parent()->SetActive(!owned);
+  if (!owned) view_.hint->text = HintFor(item_);
+}
+
+void ItemCard::DrawStats(std::optional<UpgradeOffer> offer) const {
+  if (item_.kind == ItemKind::kPuckSet) return;
+  view_.stats.root->parent()->SetActive(inventory::IsOwned(item_));
+  // Each is shown as it would play with the selected one of the other kind.
+  const Item striker = IsPower(item_) ? inventory::Selected(ItemKind::kStriker) : item_;
+  const Item power = IsPower(item_) ? item_ : inventory::Selected(ItemKind::kPower);
+  view_.stats.Show(inventory::StatsOf(striker), inventory::StatsOf(power),
+                   offer ? std::optional(offer->raises) : std::nullopt);
+}
+
+void ItemCard::DrawFoot(std::optional<UpgradeOffer> offer) const {
+  const std::string remark = RemarkFor(item_);
+  const bool stats_take_its_place = IsPower(item_) && inventory::IsOwned(item_);
+  view_.remark->text = remark;
+  view_.remark->node().parent()->SetActive(!remark.empty() && !stats_take_its_place);
+  view_.bar.root->SetActive(remark.empty() && !offer);
+  ShowProgress(view_.bar, inventory::ProgressOf(item_));
+  if (item_.kind != ItemKind::kStriker) return;
+
+  view_.upgrade->node().SetActive(offer.has_value());
+  if (offer) kit::CaptionOf(*view_.upgrade).text = Abbreviated(offer->price);
+  view_.level->node().parent()->SetActive(inventory::CanRise(item_));
+  view_.level->text = std::to_string(inventory::UpgradesOf(item_.index) + 1);
+}
+
+}  // namespace carrom

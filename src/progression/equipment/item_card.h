@@ -1,0 +1,71 @@
+// The card of a striker, a power or a puck set, on the equipment screen and out of a chest.
+#pragma once
+
+#include "progression/equipment/upgrades.h"
+#include "shell/ui/stat_bars.h"
+
+namespace carrom {
+
+/// Draws one item as the inventory has it. It changes only when told to, so it can lag behind the inventory
+/// for as long as an animation takes.
+class ItemCard final : public Component {
+ public:
+  /// How long the bar takes to count.
+  static constexpr float kCountSeconds = 1;
+
+  struct View {
+    Handle<Image> stand;   ///< The card itself, in the colour of the rarity.
+    Handle<Image> window;  ///< Behind the picture.
+    Handle<Image> picture;
+    Handle<Label> heading;  ///< The rarity, or a power's number.
+    Handle<Label> name;
+    Handle<Node> lock;
+    Handle<Label> hint;  ///< How a locked item is won.
+    kit::StatBarsView stats;
+
+    // The foot of the card shows one of these.
+    kit::BarView bar;
+    Handle<Label> remark;  ///< In words: the highest level, or the power that comes first.
+    Handle<Button> upgrade;
+
+    Handle<Label> level;        ///< In its box, on an owned striker.
+    Handle<Animator> animator;  ///< Has the clip "Unlock".
+  };
+
+  ItemCard(View view, Item item) : view_(std::move(view)), item_(item) {}
+
+  Item item() const { return item_; }
+  /// Where power icons set out from.
+  Vec2 PicturePosition() const { return view_.picture->node().WorldPosition(); }
+  /// Shown while an upgrade is on offer; its owner binds it, and calls `Upgrade`.
+  Button& upgrade_button() const { return *view_.upgrade; }
+
+  /// Becomes the card of `item`, which is of the kind that the card was built for.
+  void Show(Item item);
+  /// Draws the item as it is now, offering the upgrade that its pieces cover.
+  void Refresh();
+  /// Likewise, but with the bar in place of an offer: a striker as it looks just after its unlock.
+  void RefreshWithoutOffer();
+
+  /// Counts the bar from `from` held up to `to`, and leaves the rest of the card as it is.
+  void CountUp(int from, Progress to);
+  /// The lock springs off in half a second; refresh the card after that.
+  void PlayUnlock() { view_.animator->SetTrigger("Unlock"); }
+
+  /// Clicks and takes the upgrade on offer, or offers diamonds for the coins that are missing. Returns the
+  /// power points earned, for a `PowerPanel`; nothing when there was no upgrade.
+  std::optional<PowerGrant> Upgrade();
+
+ private:
+  void Draw(std::optional<UpgradeOffer> offer);
+  void DrawIdentity() const;
+  void DrawStats(std::optional<UpgradeOffer> offer) const;
+  void DrawFoot(std::optional<UpgradeOffer> offer) const;
+  void UpgradeFillImageDisplay();
+
+  View view_;
+  Item item_;
+  TaskHandle counting_;
+};
+
+}  // namespace carrom

@@ -1,0 +1,68 @@
+#include "progression/equipment/upgrades.h"
+
+#include <numeric>
+
+#include "progression/equipment/item_keys.h"
+#include "shell/data/wallet.h"
+#include "shell/prelude.h"
+
+namespace carrom::inventory {
+namespace {
+
+constexpr int kStoredPerUpgrade = 10;
+constexpr int kCoinsPerStep = 500;
+
+/// The statistic that the next upgrade raises. It is stored counting from 1.
+Stat DrawnStat(int striker) {
+  const FlagKey is_drawn = keys::PlayerShooterUpgradeValue(striker);
+  const IndexKey drawn = keys::PlayerShooterUpgradeUpdateFillValue(striker);
+  if (!is_drawn.IsSet() || drawn.Get() == 0) {
+    is_drawn.Set();
+    drawn.Set(Random().Int(1, kStatCount + 1));
+  }
+  return static_cast<Stat>(drawn.Get() - 1);
+}
+
+void ClearDraw(int striker) {
+  keys::PlayerShooterUpgradeValue(striker).Clear();
+  keys::PlayerShooterUpgradeUpdateFillValue(striker).Set(0);
+}
+
+void CountStandardOnce(int striker) {
+  const FlagKey counted = keys::UpgradedAchivShooter(striker);
+  if (EntryOf(Item::Striker(striker)).rarity != Rarity::kStandard || counted.IsSet()) return;
+  counted.Set();
+  keys::Upgrade7standardshooters.Add();
+}
+
+}  // namespace
+
+int UpgradesOf(int striker) { return keys::PlayerShooterLevel(striker).Get() / kStoredPerUpgrade; }
+
+bool CanRise(Item item) {
+  return item.kind == ItemKind::kStriker && IsOwned(item) && UpgradesOf(item.index) < kMostUpgrades;
+}
+
+std::optional<UpgradeOffer> OfferUpgrade(int striker) {
+  const Item item = Item::Striker(striker);
+  if (!CanRise(item) || !ProgressOf(item).IsComplete()) return std::nullopt;
+  const Stats stats = StatsOf(item);
+  return UpgradeOffer{std::reduce(stats.begin(), stats.end()) * kCoinsPerStep, DrawnStat(striker)};
+}
+
+std::optional<PowerGrant> Upgrade(int striker) {
+  const std::optional<UpgradeOffer> offer = OfferUpgrade(striker);
+  if (!offer || !wallet::Spend(Money::Coins(offer->price))) return std::nullopt;
+
+  const Item item = Item::Striker(striker);
+  HeldKey(item).Add(-ProgressOf(item).needed);
+  keys::PlayerShooterLevel(striker).Add(kStoredPerUpgrade);
+  StatKey(item, offer->raises).Add();
+  ClearDraw(striker);
+  // Selecting stores the values that the match reads.
+  if (Selected(ItemKind::kStriker) == item) Select(item);
+  CountStandardOnce(striker);
+  return GrantPowerPoints(PointsForUpgrade(striker));
+}
+
+}  // namespace carrom::inventory

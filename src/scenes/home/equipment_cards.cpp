@@ -1,0 +1,119 @@
+#include "scenes/home/equipment_cards.h"
+
+#include "engine/graphics/particles.h"
+
+namespace carrom {
+namespace {
+
+using kit::Tone;
+
+constexpr float kInnerWidth = 292;
+constexpr float kWindowTop = 62;
+constexpr float kFootY = -64;  // from the card's lower edge
+
+Particles& BuildSparkles(Node& parent) {
+  return parent.AddChild("Sparkles")
+      .Add<Particles>(ParticleStyle{.picture = LoadPicture("UI/Sparkle"),
+                                    .lifetime = 0.8f,
+                                    .size = 56,
+                                    .end_scale = 0.3f,
+                                    .speed = 520,
+                                    .drag = 3,
+                                    .spin = 240,
+                                    .colors = {kWhite, theme::kReward}});
+}
+
+/// A swell of `node` in a burst of sparkles.
+Tween Celebrate(Node& node, Particles& sparkles) {
+  constexpr int kSparkles = 22;
+  sparkles.Emit(kSparkles);
+  return tween::Scale(node, 1.22f, 0.16f).Then(tween::Scale(node, 1, 0.34f, Ease::kOutBack));
+}
+
+/// The lock swells and fades, and is whole again once the card has had time to hide it.
+Tween SpringOff(Node& lock) {
+  return tween::Scale(lock, 2.2f, 0.4f).With(tween::Fade(lock, 0, 0.4f)).Then([&lock] {
+    lock.Hide();
+    lock.SetScale(1);
+    lock.opacity = 1;
+  });
+}
+
+/// The heading, the picture in its window, and the name. Returns where they end.
+float BuildFace(Node& host, ItemKind kind, ItemCard::View& view) {
+  const float height = kind == ItemKind::kPuckSet ? 244 : 204;
+  const float side = kind == ItemKind::kStriker ? 176 : 200;
+  view.heading = kit::Text(host, "", at::Top(0, 37, kInnerWidth, 44), theme::kLabel.Sized(30));
+  view.window = kit::Art(host, "", at::Top(0, kWindowTop + height / 2, kInnerWidth, height));
+  view.picture = kit::Art(view.window->node(), "", at::Top(0, 102, side, side));
+  view.lock = kit::Art(view.window->node(), "Icons/Lock", at::TopRight(-40, 42, 72, 72)).node();
+  view.name = kit::Text(host, "", at::Top(0, kWindowTop + height + 27, kInnerWidth, 48), theme::kName);
+  return kWindowTop + height + 54;
+}
+
+/// The statistics of an owned item, and in their place the hint of a locked one.
+void BuildDetails(Node& host, ItemKind kind, float top, ItemCard::View& view) {
+  constexpr float kWellHeight = 104;
+  const Box well =
+      at::Top(0, top + kWellHeight / 2 - (kind == ItemKind::kPower ? 6 : 0), kInnerWidth, kWellHeight);
+  if (kind != ItemKind::kPuckSet)
+    view.stats = kit::StatBars(kit::Panel(host, "UI/Well", well), at::Fill(10, 7, 6, 7));
+
+  Node& hint = kind == ItemKind::kStriker ? kit::Panel(host, "UI/Well", well)
+               : kind == ItemKind::kPower
+                   ? host.AddChild("Caption", at::Top(0, top + 16, kInnerWidth, 40))
+                   : kit::Panel(view.window->node(), "UI/Pill", at::Bottom(0, -26, kInnerWidth - 20, 40));
+  view.hint = kit::Text(hint, "", at::Fill(12, 0, 12, 0), theme::kLabel.Sized(26).Colored(theme::kPaper));
+}
+
+void BuildFoot(Node& host, ItemKind kind, ItemCard::View& view) {
+  const bool is_striker = kind == ItemKind::kStriker;
+  const Box foot = at::Bottom(0, is_striker ? kFootY : kFootY + 4, kInnerWidth, 48);
+  view.bar = kit::Bar(host, foot, kind == ItemKind::kPower ? Tone::kVideo : Tone::kGo);
+  view.remark = kit::Text(kit::Panel(host, "UI/BarTrack", foot), "", at::Fill(16, 0, 16, 0),
+                          theme::kLabel.Colored(is_striker ? theme::kReward : theme::kMist));
+  if (!is_striker) return;
+
+  view.upgrade = kit::TextButton(host, host.name + "Upgrade", at::Bottom(0, kFootY + 3, kInnerWidth + 8, 88),
+                                 Tone::kGo, "", kit::kCoinIcon);
+  Node& face = kit::FaceOf(*view.upgrade);
+  kit::CaptionOf(*view.upgrade).node().box = at::Fill(56, 0, 56, 0);
+  kit::Pulse(kit::Art(face, "Icons/Upgrade", at::Right(-28, 0, 60, 60)).node());
+
+  Node& star = kit::Panel(view.window->node(), "Emblems/LevelStar", at::TopLeft(36, 36, 84, 84));
+  view.level = kit::Text(star, "", at::Centre(0, 2, 50, 44), theme::kLabel);
+}
+
+}  // namespace
+
+ItemCard& BuildItemCard(Node& host, Item item) {
+  ItemCard::View view{.stand = host.Add<Image>(), .animator = host.Add<Animator>()};
+  BuildDetails(host, item.kind, BuildFace(host, item.kind, view), view);
+  BuildFoot(host, item.kind, view);
+
+  Image& picture = *view.picture;
+  Particles& sparkles = BuildSparkles(view.window->node());
+  view.animator->Define("Upgrade", [&picture, &sparkles] { return Celebrate(picture.node(), sparkles); })
+      .Define("Unlock", [&picture, &sparkles, &lock = *view.lock] {
+        picture.color = kWhite;
+        return SpringOff(lock).With(Celebrate(picture.node(), sparkles));
+      });
+  return host.Add<ItemCard>(view, item);
+}
+
+PowerPanel& BuildPowerPanel(Node& host) {
+  kit::Panel(host, "UI/Well", at::Fill(0, 6, 0, 6));
+  Image& icon = kit::Art(host, "", at::Left(76, 0, 140, 140));
+  const PowerPanel::View view{.icon = icon,
+                              .number = kit::Text(icon.node(), "", at::Centre(0, 0, 64, 56), theme::kName),
+                              .caption = kit::Text(host, "", at::Fill(156, 14, 130, 72),
+                                                   theme::kLabel.Sized(30).Aligned(Align::kLeft)),
+                              .bar = kit::Bar(host, at::Fill(152, 62, 150, 22), Tone::kVideo),
+                              .target = kit::Art(host, "Images/UI/PowerIcon", at::Right(-150, 20, 68, 68)),
+                              .animator = host.Add<Animator>()};
+  view.animator->Define(
+      "Unlock", [&icon, &sparkles = BuildSparkles(icon.node())] { return Celebrate(icon.node(), sparkles); });
+  return host.Add<PowerPanel>(view);
+}
+
+}  // namespace carrom
