@@ -58,8 +58,7 @@ Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
-  const sdl::Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(data()), width_, height_, 32,
-                                                             pitch(), SDL_PIXELFORMAT_RGBA32));
+  const sdl::Surface view = sdl::ViewOf(*this);
   if (!view || IMG_SavePNG(view.get(), file.c_str()) != 0) sdl::Fail("write the picture " + file.string());
 }
 

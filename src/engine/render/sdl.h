@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/core/diagnostics.h"
+#include "engine/render/bitmap.h"
 
 namespace engine::sdl {
 
@@ -24,6 +25,11 @@ using Texture = std::unique_ptr<SDL_Texture, Deleter<SDL_DestroyTexture>>;
 /// Throws a `FatalError` that says what could not be done, and SDL's reason.
 [[noreturn]] inline void Fail(std::string_view what) {
   throw FatalError("cannot " + std::string(what) + ": " + SDL_GetError());
+}
+
+/// A surface on the pixels of `bitmap`, for SDL to read.
+inline Surface ViewOf(const Bitmap& bitmap) {
+  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.data()), bitmap.width(), bitmap.height(), 32, bitmap.pitch(), SDL_PIXELFORMAT_RGBA32));
 }
 
 /// Keeps SDL's video running, if it can be started.

@@ -1,0 +1,37 @@
+// The desktop window and its graphics device. Private to the engine.
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/sdl.h"
+
+namespace engine {
+
+/// A resizable window that shows a screen of a fixed size, as large as fits.
+class Display {
+ public:
+  Display(const std::string& title, Vec2 screen);
+
+  void SetIcon(const Bitmap& icon);
+  SDL_Renderer& device() { return *device_; }
+  /// Where the screen lies, in the device's pixels.
+  Rect Viewport() const;
+  /// In the units of mouse events, which on a dense display are larger than pixels.
+  Vec2 Size() const;
+  /// From those units to the screen's pixels.
+  Vec2 ToScreen(Vec2 point) const;
+  /// Minimised, or otherwise not on the desktop.
+  bool IsPutAway() const;
+
+ private:
+  bool Open(const std::string& title, Uint32 window_flags, Uint32 device_flags);
+
+  Vec2 screen_;
+  sdl::Video video_;
+  sdl::Window window_;
+  sdl::Device device_;
+};
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/graphics/image.h"
+#include "engine/graphics/label.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/text_layout.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Pixel kRed{255, 0, 0, 255};
+
+/// Around every pixel that passes `test`.
+Rect BoundsOf(const Bitmap& bitmap, bool (*test)(Pixel)) {
+  Rect bounds{{1e6, 1e6}, {}};
+  for (int y = 0; y < bitmap.height(); ++y) {
+    for (int x = 0; x < bitmap.width(); ++x) {
+      if (!test(bitmap.At(x, y))) continue;
+      const Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+      bounds = {{std::min(bounds.min.x, at.x), std::min(bounds.min.y, at.y)},
+                {std::max(bounds.max.x, at.x + 1), std::max(bounds.max.y, at.y + 1)}};
+    }
+  }
+  return bounds;
+}
+
+TEST(BitmapTest, ShrinkingAndFilteringTakeNoColourFromClearPixels) {
+  Bitmap bitmap(6, 3);
+  for (int y = 0; y < 3; ++y) bitmap.Row(y)[0] = kRed;
+  Bitmap shrunk = bitmap.Shrunk(2, 1);
+  shrunk.BleedEdges();
+  EXPECT_THAT(shrunk.Row(0), ElementsAre(Pixel{255, 0, 0, 85}, Pixel{255, 0, 0, 0}));
+}
+
+TEST(TextLayoutTest, BreaksAndShrinksNoMoreThanItMust) {
+  const struct {
+    const char* text;
+    bool wraps;
+    Vec2 box;
+    std::vector<std::string> lines;
+    float size;
+  } cases[] = {
+      {"aaa bbb", false, {100, 50}, {"aaa bbb"}, 10},
+      {"aaa bbb", false, {35, 50}, {"aaa bbb"}, 5},
+      {"aaa bbb cc", true, {70, 50}, {"aaa bbb", "cc"}, 10},
+      {"aaa bbb", true, {60, 12}, {"aaa bbb"}, 60.f / 7},
+      {"a bbbbbbbb", true, {40, 50}, {"a", "bbbbbbbb"}, 5},
+      {"a\n\nb", true, {100, 17.5f}, {"a", "", "b"}, 5},
+      {"a", true, {0, 10}, {}, 0},
+  };
+  for (const auto& [text, wraps, box, lines, size] : cases) {
+    const TextLayout layout = LayOutText(text, {.size = 10, .wraps = wraps}, box, [](const std::string& line) {
+      return static_cast<float>(line.size());
+    });
+    EXPECT_EQ(layout.lines, lines) << text;
+    EXPECT_FLOAT_EQ(layout.size, size) << text;
+  }
+}
+
+/// At half the design's size, on a black ground.
+class RenderTest : public EngineTest, public testing::WithParamInterface<Offscreen::Device> {
+ protected:
+  RenderTest() {
+    AppConfig config = app->config();
+    config.screen = {540, 960};
+    app.emplace(config);
+    AddBox(Scene().canvas(), {540, 960}, {1080, 1920}).Add<Block>().color = kBlack;
+  }
+
+  static Node& AddBox(Node& parent, Vec2 centre, Vec2 size) {
+    return parent.AddChild("Box", {.position = centre, .size = size, .anchor = {}});
+  }
+  Bitmap Draw() {
+    DrawList list;
+    BuildDrawList(Scene(), list);
+    return Offscreen(*app, GetParam()).Draw(list);
+  }
+};
+
+TEST_P(RenderTest, ClipsAndAddsLight) {
+  Node& window = AddBox(Scene().canvas(), {300, 300}, {200, 200});
+  window.clips = true;
+  AddBox(window, {100, 100}, {800, 800}).Add<Block>().color = {1, 0, 0};
+  auto& light = AddBox(Scene().canvas(), {300, 300}, {20, 20}).Add<Block>();
+  light.color = {0, 1, 0};
+  light.blend = Blend::kAdditive;
+
+  const Bitmap picture = Draw();
+  EXPECT_EQ(BoundsOf(picture, [](Pixel pixel) { return pixel.r > 0; }), (Rect{{100, 100}, {200, 200}}));
+  EXPECT_EQ(picture.At(150, 150), (Pixel{255, 255, 0, 255}));
+}
+
+TEST_P(RenderTest, TextIsOutlinedAndCentredOnItsCapitals) {
+  constexpr TextStyle kStyle{.font = "Lato-Black", .size = 100, .outline = 0.12f, .outline_color = {1, 0, 0}};
+  AddBox(Scene().canvas(), {400, 600}, {600, 300}).Add<Label>("HOH", kStyle);
+
+  const Bitmap picture = Draw();
+  const Rect letters = BoundsOf(picture, [](Pixel pixel) { return pixel.g > 127; });
+  const Rect outline = BoundsOf(picture, [](Pixel pixel) { return pixel.r > 127; });
+  EXPECT_LE(Distance(letters.Centre(), {200, 300}), 1);
+  EXPECT_NEAR(letters.Size().y, 37, 1.5);
+  EXPECT_LE(Distance(outline.min, letters.Grown(6).min), 1.5);
+  EXPECT_LE(Distance(outline.max, letters.Grown(6).max), 1.5);
+}
+
+TEST_P(RenderTest, SlicesJoinUpBetweenPixels) {
+  AddBox(Scene().canvas(), {501.3f, 700.9f}, {733.3f, 411.1f}).Add<Image>(LoadPicture("UI/Paper"));
+
+  const Bitmap picture = Draw();
+  for (int x = 80; x < 420; ++x) ASSERT_GT(picture.At(x, 350).r, 200) << x;
+  for (int y = 260; y < 440; ++y) ASSERT_GT(picture.At(250, y).r, 200) << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, RenderTest, testing::Values(Offscreen::Device::kBest, Offscreen::Device::kSoftware),
+                         [](const auto& info) { return info.index == 0 ? "Best" : "Software"; });
+
+}  // namespace
+}  // namespace engine
