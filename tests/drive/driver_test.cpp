@@ -17,9 +17,11 @@ class DriverTest : public GameTest {
     Cover(sheet);
   }
 
-  static Box At(Vec2 centre, Vec2 size = {300, 200}) { return {.position = centre, .size = size, .anchor = {}}; }
+  static Box At(Vec2 centre, Vec2 size = {300, 200}) {
+    return {.position = centre, .size = size, .anchor = {}};
+  }
   static void Cover(Node& node) {
-    node.Add<Block>();
+    node.Add<Block>(kWhite);
     node.Add<Control>();
   }
   Node& AddButton(Node& parent, const std::string& name, Vec2 centre) {
@@ -64,9 +66,9 @@ TEST_F(DriverTest, SeesOnlyWhatAPlayerCanRead) {
   AddText("faded", {200, 400}).opacity = 0.01f;
   AddText("outside", {1200, 400});
   AddText("behind a panel", {200, 800});
-  sheet.AddChild("Panel", At({200, 800})).Add<Block>();
+  sheet.AddChild("Panel", At({200, 800})).Add<Block>(kWhite);
   AddText("behind a scrim", {200, 1200});
-  sheet.AddChild("Scrim", At({200, 1200})).Add<Block>().color = theme::kScrim;
+  sheet.AddChild("Scrim", At({200, 1200})).Add<Block>(theme::kScrim);
 
   EXPECT_THAT(Texts(), ElementsAre("plain", "behind a scrim"));
   EXPECT_TRUE(Sees("scrim"));

@@ -50,9 +50,9 @@ TEST(TextLayoutTest, BreaksAndShrinksNoMoreThanItMust) {
       {"a", true, {0, 10}, {}, 0},
   };
   for (const auto& [text, wraps, box, lines, size] : cases) {
-    const TextLayout layout = LayOutText(text, {.size = 10, .wraps = wraps}, box, [](const std::string& line) {
-      return static_cast<float>(line.size());
-    });
+    const TextLayout layout =
+        LayOutText(text, {.size = 10, .wraps = wraps}, box,
+                   [](const std::string& line) { return static_cast<float>(line.size()); });
     EXPECT_EQ(layout.lines, lines) << text;
     EXPECT_FLOAT_EQ(layout.size, size) << text;
   }
@@ -65,7 +65,7 @@ class RenderTest : public EngineTest, public testing::WithParamInterface<Offscre
     AppConfig config = app->config();
     config.screen = {540, 960};
     app.emplace(config);
-    AddBox(Scene().canvas(), {540, 960}, {1080, 1920}).Add<Block>().color = kBlack;
+    AddBox(Scene().canvas(), {540, 960}, {1080, 1920}).Add<Block>(kBlack);
   }
 
   static Node& AddBox(Node& parent, Vec2 centre, Vec2 size) {
@@ -81,9 +81,8 @@ class RenderTest : public EngineTest, public testing::WithParamInterface<Offscre
 TEST_P(RenderTest, ClipsAndAddsLight) {
   Node& window = AddBox(Scene().canvas(), {300, 300}, {200, 200});
   window.clips = true;
-  AddBox(window, {100, 100}, {800, 800}).Add<Block>().color = {1, 0, 0};
-  auto& light = AddBox(Scene().canvas(), {300, 300}, {20, 20}).Add<Block>();
-  light.color = {0, 1, 0};
+  AddBox(window, {100, 100}, {800, 800}).Add<Block>(Color{1, 0, 0});
+  auto& light = AddBox(Scene().canvas(), {300, 300}, {20, 20}).Add<Block>(Color{0, 1, 0});
   light.blend = Blend::kAdditive;
 
   const Bitmap picture = Draw();
@@ -112,7 +111,8 @@ TEST_P(RenderTest, SlicesJoinUpBetweenPixels) {
   for (int y = 260; y < 440; ++y) ASSERT_GT(picture.At(250, y).r, 200) << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, RenderTest, testing::Values(Offscreen::Device::kBest, Offscreen::Device::kSoftware),
+INSTANTIATE_TEST_SUITE_P(Devices, RenderTest,
+                         testing::Values(Offscreen::Device::kBest, Offscreen::Device::kSoftware),
                          [](const auto& info) { return info.index == 0 ? "Best" : "Software"; });
 
 }  // namespace

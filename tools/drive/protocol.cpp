@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/arguments.h"
+#include "shell/data/records.h"
+#include "shell/data/wallet.h"
 
 namespace carrom {
 namespace {
@@ -43,6 +45,8 @@ Reply ListControls(Driver& driver) {
 
 void Look(Call& call) {
   call.reply["scene"] = call.driver.SceneName();
+  call.reply["coins"] = WholeCoins(wallet::Coins());
+  call.reply["diamonds"] = wallet::Diamonds();
   call.reply["texts"] = call.driver.Texts();
   call.reply["controls"] = ListControls(call.driver);
   call.reply["pieces"] = Reply::array();

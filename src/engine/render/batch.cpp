@@ -8,6 +8,12 @@ bool IsSoftware(SDL_Renderer& device) {
   return SDL_GetRendererInfo(&device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+Bitmap WhitePixel() {
+  Bitmap bitmap(1, 1);
+  bitmap.Row(0)[0] = {255, 255, 255, 255};
+  return bitmap;
+}
+
 SDL_Color ToBytes(Color color) {
   const auto byte = [](float value) { return static_cast<Uint8>(std::lround(Clamp01(value) * 255)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
@@ -28,9 +34,11 @@ SDL_BlendMode BlendModeOf(const Quad& quad, const Texture* texture) {
 
 }  // namespace
 
-Batch::Batch(SDL_Renderer& device) : device_(device), whole_pixels_only_(IsSoftware(device)) {}
+Batch::Batch(SDL_Renderer& device)
+    : device_(device), whole_pixels_only_(IsSoftware(device)), white_(device, WhitePixel()) {}
 
 void Batch::Add(const Quad& quad, const Texture* texture) {
+  if (texture == nullptr && quad.blend == Blend::kAdditive) texture = &white_;
   const State state{texture != nullptr ? texture->get() : nullptr, BlendModeOf(quad, texture), quad.clip};
   if (state != state_) Flush();
   state_ = state;

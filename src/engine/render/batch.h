@@ -30,6 +30,8 @@ class Batch {
   SDL_Renderer& device_;
   /// The software renderer rounds a rectangle's place and its size apart, which would open seams.
   bool whole_pixels_only_;
+  /// It also will not add plain colour, but adds a texture.
+  Texture white_;
   State state_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

@@ -29,7 +29,9 @@ using Texture = std::unique_ptr<SDL_Texture, Deleter<SDL_DestroyTexture>>;
 
 /// A surface on the pixels of `bitmap`, for SDL to read.
 inline Surface ViewOf(const Bitmap& bitmap) {
-  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.data()), bitmap.width(), bitmap.height(), 32, bitmap.pitch(), SDL_PIXELFORMAT_RGBA32));
+  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.data()), bitmap.width(),
+                                                    bitmap.height(), 32, bitmap.pitch(),
+                                                    SDL_PIXELFORMAT_RGBA32));
 }
 
 /// Keeps SDL's video running, if it can be started.

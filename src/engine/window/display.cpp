@@ -29,7 +29,8 @@ Vec2 FirstSize(Vec2 screen) {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return screen / 2;
   const Vec2 room = ToVec2(usable.w, usable.h) * kShareOfDisplay;
-  return Letterbox(screen, {room.x, std::min(std::floor(room.y / kHeightStep) * kHeightStep, screen.y)}).Size();
+  return Letterbox(screen, {room.x, std::min(std::floor(room.y / kHeightStep) * kHeightStep, screen.y)})
+      .Size();
 }
 
 }  // namespace
@@ -51,9 +52,10 @@ Display::Display(const std::string& title, Vec2 screen) : screen_(screen) {
 
 bool Display::Open(const std::string& title, Uint32 window_flags, Uint32 device_flags) {
   const Vec2 size = FirstSize(screen_);
-  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 static_cast<int>(size.x), static_cast<int>(size.y),
-                                 window_flags | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  window_.reset(
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       static_cast<int>(size.x), static_cast<int>(size.y),
+                       window_flags | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (window_) device_.reset(SDL_CreateRenderer(window_.get(), -1, device_flags));
   return device_ != nullptr;
 }

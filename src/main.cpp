@@ -1,0 +1,28 @@
+// Carrom, in a desktop window.
+#include <cstdlib>
+#include <random>
+
+#include "engine/app.h"
+#include "engine/audio/audio.h"
+#include "engine/core/device_clock.h"
+#include "engine/storage/folders.h"
+#include "engine/window/window.h"
+#include "scenes/game.h"
+
+int main() {
+  using namespace engine;
+  try {
+    const SystemClock clock;
+    App app({.assets = FindAssets("carrom"),
+             .data = FindDataFolder("carrom"),
+             .seed = std::random_device()(),
+             .clock = &clock});
+    Shared<Audio>().output = OpenSoundDevice();
+    carrom::StartGame();
+    RunInWindow(app, "Carrom", LoadPicture("WindowIcon"));
+    return EXIT_SUCCESS;
+  } catch (const FatalError& error) {
+    LogError(error.what());
+    return EXIT_FAILURE;
+  }
+}
