@@ -68,6 +68,10 @@ int IndexKey::Get(int count) const {
   return stored >= 0 && stored < count ? static_cast<int>(stored) : 0;
 }
 
+std::optional<int> IndexKey::Find() const {
+  return FindValue<Whole>(*this) == Get() ? std::optional(Get()) : std::nullopt;
+}
+
 void IndexKey::Set(int index) const { Write(*this, Whole{index}); }
 
 bool FlagKey::IsSet() const { return Read<Whole>(*this) == kTrue; }

@@ -50,6 +50,8 @@ class IndexKey : public StoredKey {
   int Get() const { return Get(count_); }
   /// For a list whose length only its owner knows.
   int Get(int count) const;
+  /// Nothing when the key holds no place in the list.
+  std::optional<int> Find() const;
   void Set(int index) const;
 
  private:

@@ -27,6 +27,7 @@ namespace keys {
 inline constexpr int kMostStatistic = 2 * kBarSteps;
 inline constexpr float kMostBarValue = 2;
 inline constexpr float kLongestAimLine = 100;
+inline constexpr int kMostOnCard = 1'000'000;
 inline constexpr int kMostTally = 100'000'000;
 
 // Start-up and the player's record.
@@ -128,6 +129,7 @@ inline constexpr Numbered<FlagKey> ChestClaimBtnFreeCoins{"Chest", "ClaimBtnFree
 inline constexpr Numbered<FlagKey> ChestReadyOpen{"Chest", "ReadyOpen"};  ///< It is unlocked.
 /// Seconds skipped by videos.
 inline constexpr Numbered<CountKey> SkipBtnClaimTimeLess{"Skip", "BtnClaimTimeLess", kMostTally};
+inline constexpr Numbered<FlagKey> SkipBtnClimSkipReward{"Skip", "BtnClimSkipReward"};  ///< Some were.
 
 // The slots whose popup is open, that wait for a video's reward, and that is being opened.
 inline constexpr IndexKey SelectedUnlockingTakesTimeDisplay{"SelectedUnlockingTakesTimeDisplay",
@@ -140,6 +142,10 @@ inline constexpr IndexKey QuestionMarkChestNo{"QuestionMarkChestNo", kChestSlotC
 // The opening ceremony.
 inline constexpr CountKey ItemDisplayCount{"ItemDisplayCount", kMostTally};        ///< The reveal step.
 inline constexpr CountKey TicketValueDataUsed{"TicketValueDataUsed", kMostTally};  ///< The number of cards.
+// What each of its cards has yet to give.
+inline constexpr Numbered<IndexKey> OwedCardKind{"OwedCard", "Kind"};
+inline constexpr Numbered<CountKey> OwedCardAmount{"OwedCard", "Amount", kMostOnCard};
+inline constexpr Numbered<IndexKey> OwedCardItem{"OwedCard", "Item"};
 
 // What the achievements count.
 inline constexpr CountKey Win100Classicgame{"Win100Classicgame"};  ///< Wins outside "Free Style".
