@@ -18,15 +18,20 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 512;  // 12 ms, so that a click is heard as the pieces touch
 constexpr int kChannels = 32;
 
+/// Silent, but keeps SDL's audio running to the end: stopping it takes a tenth of a second.
+class StartedOutput : public AudioOutput {
+ public:
+  ~StartedOutput() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+};
+
 /// Plays through SDL_mixer, whose device has been opened.
-class MixerOutput final : public AudioOutput {
+class MixerOutput final : public StartedOutput {
  public:
   MixerOutput() { Mix_AllocateChannels(kChannels); }
 
   ~MixerOutput() override {
     chunks_.clear();
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   Voice Start(const AudioClip& clip, bool loop, float volume) override {
@@ -73,12 +78,12 @@ class MixerOutput final : public AudioOutput {
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSoundDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0)
-      return std::make_unique<MixerOutput>();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (started && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
+    return std::make_unique<MixerOutput>();
   }
   Log(fmt::format("no sound device: {}", SDL_GetError()));
+  if (started) return std::make_unique<StartedOutput>();
   return std::make_unique<AudioOutput>();
 }
 

@@ -46,6 +46,8 @@ Pixel MeanOf(Sum sum) {
 Bitmap::Bitmap(int width, int height) : width_(width), height_(height), pixels_(Index(height)) {}
 
 Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
+  // Left to itself the library would do this at each load, and not safely for several threads.
+  [[maybe_unused]] static const int kStarted = IMG_Init(IMG_INIT_PNG);
   sdl::Surface loaded(IMG_Load(file.c_str()));
   if (loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
     loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -4,35 +4,41 @@
 #include "engine/app.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/render/batch.h"
-#include "engine/render/picture_textures.h"
+#include "engine/render/picture_loader.h"
 #include "engine/render/text_textures.h"
 
 namespace engine {
 
-/// Draws the lists of one `App` on one device.
+/// Draws the lists of one `App` on one device. A picture is loaded when it is first drawn, shrunk to the size
+/// it is drawn at, and freed when it has long been out of use.
 class Renderer {
  public:
-  Renderer(SDL_Renderer& device, const App& app);
+  /// `loader` may be at work already.
+  Renderer(SDL_Renderer& device, const App& app, PictureLoader loader = {});
 
   /// Clears the device and draws `list` with the app's screen at `viewport`, in the device's pixels.
   void Draw(const DrawList& list, const Rect& viewport);
   /// Nothing is moving: a moment to free memory.
-  void Rest() { pictures_.Rest(); }
+  void Rest() { loader_.Rest(); }
   /// Forgets all textures, as when the device has lost them.
   void Reset();
 
  private:
+  static constexpr int kPictureLifetimeFrames = 900;
+
   void SetViewport(const Rect& viewport);
+  /// Has all the pictures that `list` lacks loaded side by side.
+  void RequestMissing(const DrawList& list);
   void Add(const Quad& quad);
   void Add(const TextBlock& block);
-  /// The texels to a design pixel that `quad`, in the device's pixels, needs of its picture.
-  float DetailOf(const Quad& quad) const;
+  const Texture& TextureOf(const PictureLevel& level);
 
   SDL_Renderer& device_;
   const App& app_;
+  Magnification magnification_;
   Transform to_device_;
-  float density_ = 0;  ///< The device's pixels to a design pixel.
-  PictureTextures pictures_;
+  PictureLoader loader_;
+  AgingCache<PictureLevel, Texture> pictures_{kPictureLifetimeFrames};
   TextTextures texts_;
   Batch batch_;
 };

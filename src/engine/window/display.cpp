@@ -22,36 +22,39 @@ bool IsInvisibleByAccident() {
   return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
 }
 
-/// Most of the display's height, but no more than the screen's own.
-Vec2 FirstSize(Vec2 screen) {
-  constexpr float kShareOfDisplay = 0.92f;  // leaves room for the title bar
-  constexpr float kHeightStep = 32;         // at which the width comes out whole
-  SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return screen / 2;
-  const Vec2 room = ToVec2(usable.w, usable.h) * kShareOfDisplay;
-  return Letterbox(screen, {room.x, std::min(std::floor(room.y / kHeightStep) * kHeightStep, screen.y)})
-      .Size();
-}
-
 }  // namespace
 
-Display::Display(const std::string& title, Vec2 screen) : screen_(screen) {
+Display::Display(Vec2 screen) : screen_(screen) {
   if (!video_.IsRunning()) sdl::Fail("open a window");
   if (IsInvisibleByAccident()) throw FatalError("cannot open a window: there is no display");
   for (const auto& [name, value] : kHints) SDL_SetHint(name, value);
   SDL_EnableScreenSaver();
-  if (!Open(title, SDL_WINDOW_OPENGL, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) &&
-      !Open(title, 0, SDL_RENDERER_SOFTWARE)) {
+}
+
+Vec2 Display::FirstSize() const {
+  constexpr float kShareOfDisplay = 0.92f;  // leaves room for the title bar
+  constexpr float kHeightStep = 32;         // at which the width comes out whole
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return screen_ / 2;
+  const Vec2 room = ToVec2(usable.w, usable.h) * kShareOfDisplay;
+  const float height = std::min(std::floor(room.y / kHeightStep) * kHeightStep, screen_.y);
+  return Letterbox(screen_, {room.x, height}).Size();
+}
+
+void Display::Open(const std::string& title, const Bitmap& icon) {
+  if (!TryToOpen(title, SDL_WINDOW_OPENGL, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) &&
+      !TryToOpen(title, 0, SDL_RENDERER_SOFTWARE)) {
     sdl::Fail("open a window");
   }
   constexpr float kLeastShare = 0.2f;
   const Vec2 least = screen_ * kLeastShare;
   SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(least.x), static_cast<int>(least.y));
+  SDL_SetWindowIcon(window_.get(), sdl::ViewOf(icon).get());
   SDL_ShowWindow(window_.get());
 }
 
-bool Display::Open(const std::string& title, Uint32 window_flags, Uint32 device_flags) {
-  const Vec2 size = FirstSize(screen_);
+bool Display::TryToOpen(const std::string& title, Uint32 window_flags, Uint32 device_flags) {
+  const Vec2 size = FirstSize();
   window_.reset(
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        static_cast<int>(size.x), static_cast<int>(size.y),
@@ -59,8 +62,6 @@ bool Display::Open(const std::string& title, Uint32 window_flags, Uint32 device_
   if (window_) device_.reset(SDL_CreateRenderer(window_.get(), -1, device_flags));
   return device_ != nullptr;
 }
-
-void Display::SetIcon(const Bitmap& icon) { SDL_SetWindowIcon(window_.get(), sdl::ViewOf(icon).get()); }
 
 Rect Display::Viewport() const {
   int width = 0;

@@ -12,9 +12,14 @@ namespace engine {
 /// A resizable window that shows a screen of a fixed size, as large as fits.
 class Display {
  public:
-  Display(const std::string& title, Vec2 screen);
+  /// Connects to the desktop; there is no window until `Open`.
+  explicit Display(Vec2 screen);
 
-  void SetIcon(const Bitmap& icon);
+  /// The size that the window opens with: most of the display's height, but no more than the screen's own.
+  Vec2 FirstSize() const;
+  /// Takes a while, because it loads the graphics driver.
+  void Open(const std::string& title, const Bitmap& icon);
+
   SDL_Renderer& device() { return *device_; }
   /// Where the screen lies, in the device's pixels.
   Rect Viewport() const;
@@ -26,7 +31,7 @@ class Display {
   bool IsPutAway() const;
 
  private:
-  bool Open(const std::string& title, Uint32 window_flags, Uint32 device_flags);
+  bool TryToOpen(const std::string& title, Uint32 window_flags, Uint32 device_flags);
 
   Vec2 screen_;
   sdl::Video video_;
