@@ -22,6 +22,12 @@ bool IsInvisibleByAccident() {
   return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
 }
 
+/// SDL_RENDER_DRIVER=software is the way round a broken OpenGL, so then it is not even loaded.
+bool IsSoftwareAskedFor() {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return asked != nullptr && std::string_view(asked) == "software";
+}
+
 }  // namespace
 
 Display::Display(Vec2 screen) : screen_(screen) {
@@ -42,10 +48,10 @@ Vec2 Display::FirstSize() const {
 }
 
 void Display::Open(const std::string& title, const Bitmap& icon) {
-  if (!TryToOpen(title, SDL_WINDOW_OPENGL, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) &&
-      !TryToOpen(title, 0, SDL_RENDERER_SOFTWARE)) {
-    sdl::Fail("open a window");
-  }
+  const bool accelerated =
+      !IsSoftwareAskedFor() &&
+      TryToOpen(title, SDL_WINDOW_OPENGL, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!accelerated && !TryToOpen(title, 0, SDL_RENDERER_SOFTWARE)) sdl::Fail("open a window");
   constexpr float kLeastShare = 0.2f;
   const Vec2 least = screen_ * kLeastShare;
   SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(least.x), static_cast<int>(least.y));
