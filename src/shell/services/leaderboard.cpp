@@ -1,0 +1,43 @@
+#include "shell/services/leaderboard.h"
+
+#include "platform/platform.h"
+#include "shell/audio/audio_ref.h"
+#include "shell/data/player_data_manager.h"
+
+namespace carrom {
+
+void GameServicesStarter::OnStart() {
+  constexpr float kDelaySeconds = 1;
+  After(kDelaySeconds, &GameServicesStarter::InItCloud);
+}
+
+void GameServicesStarter::InItCloud() {
+  platform::Current().game_services->Initialise({.cloud_save = true, .auto_sign_in = true, .auto_cloud_load = true});
+}
+
+void LeaderboardService::Coin(std::int64_t score) {
+  platform::Current().game_services->SubmitScore("Coins", score);
+  Log("submitted the score " + std::to_string(score));
+}
+
+void LeaderboardOpener::OnStart() {
+  Button* button = node().Get<Button>();
+  if (button == nullptr) return LogError(node().name + " has no button to open the leaderboard with");
+  button->OnClick(*this, &LeaderboardOpener::OnButtonClicked);
+}
+
+void LeaderboardOpener::OnButtonClicked() {
+  PlayClick();
+  LeaderboardService::Instance->Coin(PlayerDataManager::pPlayerData().GameStats.HighestCoinLevel);
+
+  platform::GameServices& services = *platform::Current().game_services;
+  if (services.IsSignedIn()) return services.ShowLeaderboards();
+  services.SignedInChanged.Unsubscribe(*this);
+  services.SignedInChanged.Subscribe(*this, [this, &services](bool signed_in) {
+    services.SignedInChanged.Unsubscribe(*this);
+    if (signed_in) services.ShowLeaderboards();
+  });
+  services.SignIn(/*auto_cloud_load=*/true);
+}
+
+}  // namespace carrom
