@@ -7,6 +7,7 @@
 #include "engine/core/device_clock.h"
 #include "engine/storage/folders.h"
 #include "engine/window/window.h"
+#include "platform/desktop/desktop_platform.h"
 #include "scenes/game.h"
 
 int main() {
@@ -18,6 +19,7 @@ int main() {
              .seed = std::random_device()(),
              .clock = &clock});
     Shared<Audio>().output = OpenSoundDevice();
+    platform::InstallDesktopPlatform();
     carrom::StartGame();
     RunInWindow(app, "Carrom", LoadPicture("WindowIcon"));
     return EXIT_SUCCESS;

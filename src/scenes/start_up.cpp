@@ -2,6 +2,7 @@
 
 #include "progression/default_player_prefs.h"
 #include "scenes/overlays.h"
+#include "scenes/services.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/data/persistent_root.h"
 #include "shell/data/player_data_manager.h"
@@ -14,6 +15,7 @@ void BuildStartUpObjects(Node& kept) {
   records.Add<DefaultPlayerPrefs>();
   records.Add<PersistentRoot>();
   kept.AddChild("Sounds").Add<AudioManager>();
+  BuildServices(kept);
   BuildGenericPopup(kept);
   BuildLoadingScreen(kept);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/render/offscreen.h"
 #include "engine/storage/folders.h"
+#include "platform/desktop/desktop_platform.h"
 #include "scenes/game.h"
 
 namespace carrom {
@@ -30,6 +31,7 @@ void Driver::Restart() {
                          .seed = options_.seed,
                          .clock = &clock_});
   sight_.emplace();
+  platform::InstallDesktopPlatform({.sealed = true, .is_reachable = [this] { return online_; }});
   if (options_.prepare) options_.prepare();
   StartGame();
   // The first frame loads the home scene and the second starts it. Neither takes any time.

@@ -87,7 +87,8 @@ Node& BuildBannerStrip() {
   Node& strip = AddRoot("AdBanner", at::BottomStrip(0, 135), kBanner);
   Node& well = AddPicture(strip, "UI/Well", at::Centre(0, 0, 1040, 112)).node();
   well.AddChild("Art", at::Left(66, 0, 92, 92)).Add<Image>(tip.picture);
-  AddText(well, tip.title, at::Fill(130, 10, 24, 64), kHeading.Sized(30).Colored(kGold).Aligned(Align::kLeft));
+  AddText(well, tip.title, at::Fill(130, 10, 24, 64),
+          kHeading.Sized(30).Colored(kGold).Aligned(Align::kLeft));
   AddText(well, tip.text, at::Fill(130, 50, 24, 12), kSentence.Sized(28).Aligned(Align::kLeft));
   return strip;
 }

@@ -11,7 +11,9 @@ namespace {
 
 constexpr long kTimeoutSeconds = 10;
 
-std::size_t Discard(char* /*data*/, std::size_t size, std::size_t count, void* /*user*/) { return size * count; }
+std::size_t Discard(char* /*data*/, std::size_t size, std::size_t count, void* /*user*/) {
+  return size * count;
+}
 
 }  // namespace
 

@@ -19,7 +19,9 @@ class DesktopDevice::Rumbler {
     constexpr Uint16 kStrength = 0x8000;
     if (!available_) return;
     if (!controller_ || !SDL_GameControllerGetAttached(controller_.get())) OpenFirst();
-    if (controller_) SDL_GameControllerRumble(controller_.get(), kStrength, kStrength, static_cast<Uint32>(duration.count()));
+    if (controller_)
+      SDL_GameControllerRumble(controller_.get(), kStrength, kStrength,
+                               static_cast<Uint32>(duration.count()));
   }
 
  private:
@@ -31,11 +33,14 @@ class DesktopDevice::Rumbler {
   }
 
   bool available_;
-  std::unique_ptr<SDL_GameController, void (*)(SDL_GameController*)> controller_{nullptr, SDL_GameControllerClose};
+  std::unique_ptr<SDL_GameController, void (*)(SDL_GameController*)> controller_{nullptr,
+                                                                                 SDL_GameControllerClose};
 };
 
 DesktopDevice::DesktopDevice(DesktopOptions options)
-    : options_(std::move(options)), toast_(Toast::Build()), rumbler_(options_.sealed ? nullptr : std::make_unique<Rumbler>()) {}
+    : options_(std::move(options)),
+      toast_(Toast::Build()),
+      rumbler_(options_.sealed ? nullptr : std::make_unique<Rumbler>()) {}
 
 DesktopDevice::~DesktopDevice() = default;
 

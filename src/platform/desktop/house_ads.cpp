@@ -113,9 +113,9 @@ void HouseMediationSdk::ShowVideo() {
 void HouseMediationSdk::Relay(AdReport report) {
   using enum MediationReport;
   constexpr std::pair<AdReport, MediationReport> kTranslation[] = {
-      {AdReport::kOpened, kVideoOpened},     {AdReport::kOpened, kVideoStarted},
-      {AdReport::kRewarded, kVideoEnded},    {AdReport::kRewarded, kVideoRewarded},
-      {AdReport::kClosed, kVideoClosed},     {AdReport::kFailedToShow, kVideoShowFailed},
+      {AdReport::kOpened, kVideoOpened},  {AdReport::kOpened, kVideoStarted},
+      {AdReport::kRewarded, kVideoEnded}, {AdReport::kRewarded, kVideoRewarded},
+      {AdReport::kClosed, kVideoClosed},  {AdReport::kFailedToShow, kVideoShowFailed},
   };
   for (const auto& [heard, told] : kTranslation) {
     if (heard == report) Reported.Raise(told);

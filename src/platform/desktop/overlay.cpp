@@ -37,13 +37,16 @@ Node& AddRoot(std::string name, const Box& box, Layer layer) {
   return root;
 }
 
-Image& AddPicture(Node& parent, std::string_view path, const Box& box) { return parent.AddChild("Art", box).Add<Image>(LoadPicture(path)); }
+Image& AddPicture(Node& parent, std::string_view path, const Box& box) {
+  return parent.AddChild("Art", box).Add<Image>(LoadPicture(path));
+}
 
 Label& AddText(Node& parent, std::string text, const Box& box, const TextStyle& style) {
   return parent.AddChild("Text", box).Add<Label>(std::move(text), style);
 }
 
-Node& AddSheet(Node& parent, std::string title, const Box& box, std::string close_name, std::function<void()> close) {
+Node& AddSheet(Node& parent, std::string title, const Box& box, std::string close_name,
+               std::function<void()> close) {
   constexpr float kPressedScale = 0.92f;
   Node& sheet = AddPicture(parent, "UI/Popup", box).node();
   SpringUp(sheet);

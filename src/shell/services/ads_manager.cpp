@@ -65,7 +65,9 @@ void AdsManager::OnBannerReport(AdReport report) {
 
 // The interstitial.
 
-void AdsManager::RequestInterstitial() { interstitial = Request(AdFormat::kInterstitial, &AdsManager::OnInterstitialReport); }
+void AdsManager::RequestInterstitial() {
+  interstitial = Request(AdFormat::kInterstitial, &AdsManager::OnInterstitialReport);
+}
 
 void AdsManager::RequestInterstitialIfNone() {
   if (!IsLoaded(interstitial)) RequestInterstitial();
@@ -88,7 +90,9 @@ void AdsManager::OnInterstitialReport(AdReport report) {
 
 // Rewarded videos.
 
-void AdsManager::RequestRewarded() { rewardBasedVideo = Request(AdFormat::kRewarded, &AdsManager::OnRewardedReport); }
+void AdsManager::RequestRewarded() {
+  rewardBasedVideo = Request(AdFormat::kRewarded, &AdsManager::OnRewardedReport);
+}
 
 void AdsManager::LoadRewardAD() {
   if (!IsLoaded(rewardBasedVideo)) RequestRewarded();
@@ -122,7 +126,8 @@ void AdsManager::OnRewardedReport(AdReport report) {
 // The rewarded interstitial.
 
 void AdsManager::RequestAndLoadRewardedInterstitialAd() {
-  rewardedInterstitialAd = Request(AdFormat::kRewardedInterstitial, &AdsManager::OnRewardedInterstitialReport);
+  rewardedInterstitialAd =
+      Request(AdFormat::kRewardedInterstitial, &AdsManager::OnRewardedInterstitialReport);
 }
 
 void AdsManager::ShowRewardedInterstitialAd() {

@@ -9,7 +9,8 @@ using platform::AdFormat;
 using platform::AdReport;
 
 void AppOpenAdManager::LoadAd() {
-  ad = platform::Current().ads->Load(AdFormat::kAppOpen, Shared<ServiceSettings>().AdUnit(AdFormat::kAppOpen));
+  ad =
+      platform::Current().ads->Load(AdFormat::kAppOpen, Shared<ServiceSettings>().AdUnit(AdFormat::kAppOpen));
   ad->Reported.Subscribe(*this, [this](AdReport report) { OnReport(report); });
 }
 

@@ -12,7 +12,8 @@ void GameServicesStarter::OnStart() {
 }
 
 void GameServicesStarter::InItCloud() {
-  platform::Current().game_services->Initialise({.cloud_save = true, .auto_sign_in = true, .auto_cloud_load = true});
+  platform::Current().game_services->Initialise(
+      {.cloud_save = true, .auto_sign_in = true, .auto_cloud_load = true});
 }
 
 void LeaderboardService::Coin(std::int64_t score) {

@@ -25,7 +25,8 @@ class LeaderboardService final : public Component {
   void OnStart() override { KeepFirstAlive(Instance, *this); }
 };
 
-/// Makes the button on its node submit the player's score and show the leaderboards, after a sign-in if need be.
+/// Makes the button on its node submit the player's score and show the leaderboards, after a sign-in if need
+/// be.
 class LeaderboardOpener final : public Component {
  public:
   void OnButtonClicked();

@@ -26,6 +26,8 @@ bool RequestRewardedVideo(VideoPurpose purpose) {
   return false;
 }
 
-Event<>& VideoRewarded(VideoPurpose purpose) { return Shared<GrantHooks>().by_purpose[static_cast<std::size_t>(purpose)]; }
+Event<>& VideoRewarded(VideoPurpose purpose) {
+  return Shared<GrantHooks>().by_purpose[static_cast<std::size_t>(purpose)];
+}
 
 }  // namespace carrom

@@ -25,7 +25,8 @@ enum class VideoPurpose {
   QuestionMarkWatchVideo,
   MiniGamesWatchVideo,  ///< The free Lucky Shot.
 };
-inline constexpr std::size_t kVideoPurposeCount = static_cast<std::size_t>(VideoPurpose::MiniGamesWatchVideo) + 1;
+inline constexpr std::size_t kVideoPurposeCount =
+    static_cast<std::size_t>(VideoPurpose::MiniGamesWatchVideo) + 1;
 
 /// All that a video button does: the click, and then the video or a toast that says why there is none.
 /// Returns whether the video was started; its reward comes on a later frame, if at all.

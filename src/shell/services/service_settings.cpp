@@ -14,7 +14,8 @@ ServiceSettings::ServiceSettings() {
   connectivity_probe = addresses["connectivity_probe"].Text();
 
   const engine::Json units = settings["ad_units"];
-  ad_units = {units["banner"].Text(), units["interstitial"].Text(), units["rewarded"].Text(), units["rewarded_interstitial"].Text(), units["app_open"].Text()};
+  ad_units = {units["banner"].Text(), units["interstitial"].Text(), units["rewarded"].Text(),
+              units["rewarded_interstitial"].Text(), units["app_open"].Text()};
   mediation_key = settings["mediation_key"].Text();
 }
 

@@ -12,7 +12,9 @@ namespace carrom {
 struct ServiceSettings {
   ServiceSettings();
 
-  const std::string& AdUnit(platform::AdFormat format) const { return ad_units[static_cast<std::size_t>(format)]; }
+  const std::string& AdUnit(platform::AdFormat format) const {
+    return ad_units[static_cast<std::size_t>(format)];
+  }
 
   std::string product_page_prefix;  ///< The application's identifier follows it.
   std::string developer_page;

@@ -24,7 +24,8 @@ Rect AndroidSafeArea::safeArea() {
 
   const Vec2 display = platform::Current().device->DisplaySize();
   const auto to_screen = [&](int across, int up) {
-    return Vec2{screen.x / display.x * static_cast<float>(across), screen.y / display.y * static_cast<float>(up)};
+    return Vec2{screen.x / display.x * static_cast<float>(across),
+                screen.y / display.y * static_cast<float>(up)};
   };
   // Halves go to the even neighbour.
   const auto whole = [](Vec2 v) { return Vec2{std::nearbyint(v.x), std::nearbyint(v.y)}; };
@@ -46,6 +47,8 @@ void SafeAreaFitter::OnUpdate() {
   node().box = at::Fill(left_bottom.x, right_top.y, right_top.x, left_bottom.y);
 }
 
-Node& AddSafeArea(Node& parent) { return parent.AddChild("SafeArea", at::Fill()).Add<SafeAreaFitter>().node(); }
+Node& AddSafeArea(Node& parent) {
+  return parent.AddChild("SafeArea", at::Fill()).Add<SafeAreaFitter>().node();
+}
 
 }  // namespace carrom

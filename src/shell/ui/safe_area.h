@@ -44,7 +44,8 @@ class RenderBehindNotchSupport final : public Component {
   bool RenderBehindNotch;
 };
 
-/// Makes its node fill the safe area; the node's parent fills the screen. Put headers and their buttons below it.
+/// Makes its node fill the safe area; the node's parent fills the screen. Put headers and their buttons below
+/// it.
 class SafeAreaFitter final : public Component {
  private:
   void OnEnable() override { OnUpdate(); }

@@ -13,7 +13,9 @@ void ToastMessage::OnCreate() {
   });
 }
 
-void ToastMessage::showToastOnUiThread(const std::string& text) { platform::Current().device->ShowToast(text); }
+void ToastMessage::showToastOnUiThread(const std::string& text) {
+  platform::Current().device->ShowToast(text);
+}
 
 void ShowToast(const std::string& text) {
   if (ToastMessage::Instance) ToastMessage::Instance->showToastOnUiThread(text);
