@@ -3,6 +3,7 @@
 //   EntryOf(Item::Striker(9)).name;    NameOf(EntryOf(Item::PuckSet(4)).rarity);
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@
 namespace carrom {
 
 enum class ItemKind { kStriker, kPower, kPuckSet };
-inline constexpr int kItemKindCount = 3;
+inline constexpr std::array kItemKinds{ItemKind::kStriker, ItemKind::kPower, ItemKind::kPuckSet};
+inline constexpr int kItemKindCount = kItemKinds.size();
 
 enum class Rarity { kStandard, kRare, kEpic, kLegendary };
 inline constexpr int kRarityCount = 4;

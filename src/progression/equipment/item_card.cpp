@@ -1,6 +1,7 @@
 #include "progression/equipment/item_card.h"
 
 #include "progression/equipment/progress_bar.h"
+#include "progression/shop/ui_chest_pop_up.h"
 #include "shell/audio/audio_ref.h"
 #include "shell/data/number_text.h"
 #include "shell/data/wallet.h"
@@ -50,6 +51,10 @@ std::optional<PowerGrant> ItemCard::Upgrade() {
   PlayClick();
   const std::optional<UpgradeOffer> offer = inventory::OfferUpgrade(item_.index);
   if (!offer) return std::nullopt;
+  if (!wallet::CanAfford(Money::Coins(offer->price))) {
+    UIChestPopUp::Instance->ShowCoindiamondPopup(offer->price);
+    return std::nullopt;
+  }
   const std::optional<PowerGrant> grant = inventory::Upgrade(item_.index);
   if (grant) UpgradeFillImageDisplay();
   return grant;

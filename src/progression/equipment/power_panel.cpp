@@ -30,6 +30,7 @@ void PowerPanel::Draw(Item power, Progress progress) const {
 }
 
 void PowerPanel::FinishCount(bool unlocked) {
+  counting_ = {};
   if (unlocked && node().IsShown()) {
     PlaySound("UnlockWhileOpening");
     view_.animator->SetTrigger("Unlock");

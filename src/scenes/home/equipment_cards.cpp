@@ -1,6 +1,6 @@
 #include "scenes/home/equipment_cards.h"
 
-#include "engine/graphics/particles.h"
+#include "shell/ui/flourishes.h"
 
 namespace carrom {
 namespace {
@@ -10,25 +10,6 @@ using kit::Tone;
 constexpr float kInnerWidth = 292;
 constexpr float kWindowTop = 62;
 constexpr float kFootY = -64;  // from the card's lower edge
-
-Particles& BuildSparkles(Node& parent) {
-  return parent.AddChild("Sparkles")
-      .Add<Particles>(ParticleStyle{.picture = LoadPicture("UI/Sparkle"),
-                                    .lifetime = 0.8f,
-                                    .size = 56,
-                                    .end_scale = 0.3f,
-                                    .speed = 520,
-                                    .drag = 3,
-                                    .spin = 240,
-                                    .colors = {kWhite, theme::kReward}});
-}
-
-/// A swell of `node` in a burst of sparkles.
-Tween Celebrate(Node& node, Particles& sparkles) {
-  constexpr int kSparkles = 22;
-  sparkles.Emit(kSparkles);
-  return tween::Scale(node, 1.22f, 0.16f).Then(tween::Scale(node, 1, 0.34f, Ease::kOutBack));
-}
 
 /// The lock swells and fades, and is whole again once the card has had time to hide it.
 Tween SpringOff(Node& lock) {
@@ -69,18 +50,22 @@ void BuildDetails(Node& host, ItemKind kind, float top, ItemCard::View& view) {
 void BuildFoot(Node& host, ItemKind kind, ItemCard::View& view) {
   const bool is_striker = kind == ItemKind::kStriker;
   const Box foot = at::Bottom(0, is_striker ? kFootY : kFootY + 4, kInnerWidth, 48);
-  view.bar = kit::Bar(host, foot, kind == ItemKind::kPower ? Tone::kVideo : Tone::kGo);
+  view.bar = kit::Bar(host, foot, kind == ItemKind::kPower ? Tone::kReward : Tone::kGo);
   view.remark = kit::Text(kit::Panel(host, "UI/BarTrack", foot), "", at::Fill(16, 0, 16, 0),
                           theme::kLabel.Colored(is_striker ? theme::kReward : theme::kMist));
   if (!is_striker) return;
 
   view.upgrade = kit::TextButton(host, host.name + "Upgrade", at::Bottom(0, kFootY + 3, kInnerWidth + 8, 88),
-                                 Tone::kGo, "", kit::kCoinIcon);
+                                 Tone::kGo, "");
+  Label& price = kit::CaptionOf(*view.upgrade);
+  price.node().box = at::Fill(166, 0, 0, 0);
+  price.style = theme::kName.Sized(32);
   Node& face = kit::FaceOf(*view.upgrade);
-  kit::CaptionOf(*view.upgrade).node().box = at::Fill(56, 0, 56, 0);
-  kit::Pulse(kit::Art(face, "Icons/Upgrade", at::Right(-28, 0, 60, 60)).node());
+  kit::Text(face, "Upgrade", at::Left(61, 0, 122, 50), theme::kLabel);
+  kit::Art(face, kit::kCoinIcon, at::Left(146, 0, 44, 44));
+  kit::Pulse(face);
 
-  Node& star = kit::Panel(view.window->node(), "Emblems/LevelStar", at::TopLeft(36, 36, 84, 84));
+  Node& star = kit::Panel(view.window->node(), "Emblems/LevelStar", at::TopLeft(34, 36, 96, 96));
   view.level = kit::Text(star, "", at::Centre(0, 2, 50, 44), theme::kLabel);
 }
 
@@ -91,28 +76,26 @@ ItemCard& BuildItemCard(Node& host, Item item) {
   BuildDetails(host, item.kind, BuildFace(host, item.kind, view), view);
   BuildFoot(host, item.kind, view);
 
-  Image& picture = *view.picture;
-  Particles& sparkles = BuildSparkles(view.window->node());
-  view.animator->Define("Upgrade", [&picture, &sparkles] { return Celebrate(picture.node(), sparkles); })
-      .Define("Unlock", [&picture, &sparkles, &lock = *view.lock] {
+  const Animator::Clip celebration = kit::Celebration(view.picture->node());
+  view.animator->Define("Upgrade", celebration)
+      .Define("Unlock", [celebration, &picture = *view.picture, &lock = *view.lock] {
         picture.color = kWhite;
-        return SpringOff(lock).With(Celebrate(picture.node(), sparkles));
+        return SpringOff(lock).With(celebration());
       });
   return host.Add<ItemCard>(view, item);
 }
 
 PowerPanel& BuildPowerPanel(Node& host) {
-  kit::Panel(host, "UI/Well", at::Fill(0, 6, 0, 6));
-  Image& icon = kit::Art(host, "", at::Left(76, 0, 140, 140));
+  kit::Panel(host, "UI/CardEpic", at::Fill(-6, 0, -6, -14));
+  Image& icon = kit::Art(host, "", at::Left(76, 0, 128, 128));
   const PowerPanel::View view{.icon = icon,
                               .number = kit::Text(icon.node(), "", at::Centre(0, 0, 64, 56), theme::kName),
                               .caption = kit::Text(host, "", at::Fill(156, 14, 130, 72),
                                                    theme::kLabel.Sized(30).Aligned(Align::kLeft)),
-                              .bar = kit::Bar(host, at::Fill(152, 62, 150, 22), Tone::kVideo),
+                              .bar = kit::Bar(host, at::Fill(152, 62, 150, 22), Tone::kReward),
                               .target = kit::Art(host, "Images/UI/PowerIcon", at::Right(-150, 20, 68, 68)),
                               .animator = host.Add<Animator>()};
-  view.animator->Define(
-      "Unlock", [&icon, &sparkles = BuildSparkles(icon.node())] { return Celebrate(icon.node(), sparkles); });
+  view.animator->Define("Unlock", kit::Celebration(icon.node()));
   return host.Add<PowerPanel>(view);
 }
 

@@ -1,13 +1,16 @@
 #include "scenes/home/home_scene.h"
 
+#include "scenes/home/equipment_page.h"
 #include "scenes/home/game_modes.h"
 #include "scenes/home/home_layout.h"
+#include "scenes/home/shop_page.h"
 
 namespace carrom {
 
 void BuildHomeScene(Stage& stage) {
   const HomeLayout home = BuildHomeLayout(stage.canvas());
   BuildGameModes(home);
+  BuildEquipmentPage(home, BuildShopPage(home));
 }
 
 }  // namespace carrom

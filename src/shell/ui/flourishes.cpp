@@ -113,6 +113,15 @@ Node& Fireworks(Node& parent, const Box& box, float delay) {
   return sky;
 }
 
+Animator::Clip Celebration(Node& node) {
+  constexpr int kSparks = 22;
+  auto& sparks = node.AddChild("Sparks").Add<Particles>(SparkStyle({kWhite, theme::kReward}));
+  return [&node, &sparks] {
+    sparks.Emit(kSparks);
+    return tween::Scale(node, 1.22f, 0.16f).Then(tween::Scale(node, 1, 0.34f, Ease::kOutBack));
+  };
+}
+
 void Bob(Node& node, float height, float seconds) {
   node.Add<PlayWhileShown>([&node, rest = node.position(), height, seconds] {
     const auto place = [&node, rest, height](float phase) {

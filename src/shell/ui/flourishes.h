@@ -1,4 +1,5 @@
-// Ornament that moves: none of it takes touches or means anything. Each plays whenever it is shown.
+// Ornament that moves: none of it takes touches or means anything. Each but the clip plays whenever it is
+// shown.
 #pragma once
 
 #include "shell/prelude.h"
@@ -15,6 +16,9 @@ Node& CoinFountain(Node& parent, const Box& box);
 Node& Confetti(Node& parent);
 /// Bursts of colour, one after another, here and there in `box`. Hidden at first.
 Node& Fireworks(Node& parent, const Box& box, float delay);
+
+/// A clip in which `node` swells for half a second, in a burst of sparks.
+Animator::Clip Celebration(Node& node);
 
 /// Floats up and down by `height`, once in `seconds`.
 void Bob(Node& node, float height, float seconds);
