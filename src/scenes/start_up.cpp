@@ -1,5 +1,7 @@
 #include "scenes/start_up.h"
 
+#include "match/controller/game_manager.h"
+#include "match/table/lobby_data_handler.h"
 #include "progression/default_player_prefs.h"
 #include "scenes/overlays.h"
 #include "scenes/services.h"
@@ -15,6 +17,9 @@ void BuildStartUpObjects(Node& kept) {
   records.Add<DefaultPlayerPrefs>();
   records.Add<PersistentRoot>();
   kept.AddChild("Sounds").Add<AudioManager>();
+  Node& match = kept.AddChild("Match");
+  match.Add<GameManager>();
+  match.Add<LobbyDataHandler>();
   BuildServices(kept);
   BuildGenericPopup(kept);
   BuildLoadingScreen(kept);

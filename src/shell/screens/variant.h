@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-namespace carrom {
+#include "match/match_types.h"
 
-enum class Variant { kDiscPool, kCarromGame, kFreeStyle };
+namespace carrom {
 
 struct VariantInfo {
   std::string_view title;

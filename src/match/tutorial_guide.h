@@ -1,0 +1,28 @@
+// What the match code needs of the tutorial and the Lucky Shot.
+#pragma once
+
+#include "shell/prelude.h"
+
+namespace carrom {
+
+/// The base of their step managers. The newest one is consulted in the mode `TUTORIAL`.
+class TutorialGuide : public Component {
+ public:
+  TutorialGuide() { current_ = this; }
+
+  /// Whether the striker and the pull-back take touches now; always outside the mode `TUTORIAL`.
+  static bool AllowsTouch();
+  /// Has the guide, if there is one, set its pieces up for another shot.
+  static void PrepareNextShot();
+
+  /// The current step is the one in which the player shoots.
+  virtual bool IsAtPullStep() const = 0;
+  virtual void ResetPucksPosition() = 0;
+
+ private:
+  static TutorialGuide* InCharge();
+
+  static inline Handle<TutorialGuide> current_;
+};
+
+}  // namespace carrom
