@@ -1,0 +1,45 @@
+#include "scenes/banner.h"
+
+#include "progression/achievements/play_mode_achivment.h"
+#include "shell/ui/flourishes.h"
+#include "shell/ui/kit.h"
+
+namespace carrom {
+namespace {
+
+/// Drops `banner` in whenever it is shown, and lifts it out just before it is hidden.
+void DropInAndOut(Node& banner) {
+  constexpr float kInSeconds = 0.4f;
+  constexpr float kOutSeconds = 0.25f;
+  banner.Add<PlayWhileShown>([&banner, rest = banner.position()] {
+    banner.SetPosition(-rest);
+    return tween::Move(banner, rest, kInSeconds, Ease::kOutBack)
+        .Then(tween::Delay(PlayModeAchivment::kShownSeconds - kInSeconds - kOutSeconds))
+        .Then(tween::Move(banner, -rest, kOutSeconds, Ease::kInQuad));
+  });
+}
+
+}  // namespace
+
+void BuildBanner(Node& canvas) {
+  Node& host = canvas.AddChild("AchievementBanner", at::Fill());
+  host.order = theme::order::kNotice;
+
+  Node& banner = kit::Panel(host, "UI/CardLegendary", at::Top(0, 108, 900, 186));
+  banner.Hide();
+  DropInAndOut(banner);
+  kit::Panel(banner, "UI/Well", at::Fill(16, 16, 16, 34));
+  kit::Rays(banner, at::Left(104, -9, 300, 300), theme::kReward);
+  Image& emblem = kit::Art(banner, "", at::Left(104, -9, 156, 156));
+  kit::PopIn(emblem.node(), 0.25f);
+  kit::Twinkles(banner, at::Left(104, -9, 200, 160), 3);
+
+  const TextStyle text = theme::kName.Aligned(Align::kLeft);
+  host.Add<PlayModeAchivment>(PlayModeAchivment::View{
+      .AchivmentObject = banner,
+      .AchivUnlock = kit::Text(banner, "", at::Fill(210, 28, 40, 112), text.Colored(theme::kReward)),
+      .AchivTitle = kit::Text(banner, "", at::Fill(210, 74, 40, 48), text.Sized(46)),
+      .emblem = emblem});
+}
+
+}  // namespace carrom

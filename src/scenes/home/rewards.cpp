@@ -1,0 +1,14 @@
+#include "scenes/home/rewards.h"
+
+#include "progression/flight/effect_controllers.h"
+#include "scenes/banner.h"
+
+namespace carrom {
+
+void BuildRewards(const HomeLayout& home) {
+  home.screen->AddChild("RewardFlight", at::Fill())
+      .Add<EffectController>(home.coins.view.icon, home.diamonds.view.icon);
+  BuildBanner(*home.screen);
+}
+
+}  // namespace carrom

@@ -1,0 +1,11 @@
+// Everything on the home screen that gives the player something.
+#pragma once
+
+#include "scenes/home/home_layout.h"
+
+namespace carrom {
+
+/// The reward flight, the banner and all of the below.
+void BuildRewards(const HomeLayout& home);
+
+}  // namespace carrom
