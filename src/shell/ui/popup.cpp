@@ -94,11 +94,9 @@ TitledPopup Dialog(Node& parent, const std::string& name, std::string title, Vec
   return {popup, content, heading, close};
 }
 
-TitledPopup Sheet(Node& parent, const std::string& name, std::string title, int order) {
+Popup& BareSheet(Node& parent, std::string name, int order) {
   constexpr float kSlideSeconds = 0.28f;
-  constexpr float kTitleBar = 160;
-
-  Popup& popup = Skeleton(parent, name, at::Fill(), order);
+  Popup& popup = Skeleton(parent, std::move(name), at::Fill(), order);
   Node& body = popup.body();
   const Vec2 outside{CanvasSize().x, 0};
   popup.node()
@@ -110,7 +108,13 @@ TitledPopup Sheet(Node& parent, const std::string& name, std::string title, int 
                })
       .Define("Out",
               [&body, outside] { return tween::Move(body, outside, kSlideSeconds, Ease::kInOutCubic); });
+  return popup;
+}
 
+TitledPopup Sheet(Node& parent, const std::string& name, std::string title, int order) {
+  constexpr float kTitleBar = 160;
+  Popup& popup = BareSheet(parent, name, order);
+  Node& body = popup.body();
   Backdrop(body);
   Node& content = body.AddChild("Content", at::Fill(0, kTitleBar, 0, theme::kBannerHeight));
   Node& bar = Panel(body, "UI/Header", at::TopStrip(0, 168));

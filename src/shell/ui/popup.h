@@ -54,6 +54,9 @@ namespace kit {
 /// An empty popup of `size`, which springs up in the middle over a scrim.
 Popup& BarePopup(Node& parent, std::string name, Vec2 size, int order = theme::order::kPopup);
 
+/// An empty popup that slides over all of `parent` from the right.
+Popup& BareSheet(Node& parent, std::string name, int order = theme::order::kPanel);
+
 /// A popup with a title and a way out: a cross or an arrow, whose name is the popup's followed by "Close".
 struct TitledPopup {
   Popup& popup;

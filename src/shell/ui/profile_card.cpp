@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "shell/data/keys.h"
+
 namespace carrom::kit {
 namespace {
 
@@ -37,11 +39,11 @@ ItemView Item(Node& paper, float x, std::string name, std::string rarity) {
           Text(card, std::move(rarity), at::Top(0, 266, 240, 34), theme::kLabel.Colored(theme::kReward))};
 }
 
-StatBarView StatBar(Node& paper, float y, std::string_view icon, std::string caption) {
-  Art(paper, icon, at::TopLeft(36, y, 60, 60));
-  Text(paper, std::move(caption), at::TopLeft(146, y, 130, 44), theme::kInk.Aligned(Align::kLeft));
-  const BarView bar = Bar(paper, at::TopRight(-325, y, 650, 44), Tone::kVideo);
-  return {Art(*bar.root, "UI/BarFillReward", bar.fill->node().box), bar.fill};
+Stats InSteps(const ProfileCardView::BarValues& values) {
+  Stats steps{};
+  std::ranges::transform(values, steps.begin(),
+                         [](float value) { return static_cast<int>(std::lround(value * kBarSteps)); });
+  return steps;
 }
 
 }  // namespace
@@ -76,9 +78,8 @@ RecordView Record(Node& parent, const Box& box) {
   return view;
 }
 
-void StatBarView::Show(float striker_value, float power_value) const {
-  striker->fill = Clamp01(striker_value);
-  total->fill = Clamp01(striker_value + power_value);
+void ProfileCardView::ShowStatistics(const BarValues& striker_values, const BarValues& power_values) const {
+  stat_bars.Show(InSteps(striker_values), InSteps(power_values));
 }
 
 void ProfileCardView::ShowEquipment(int striker_number, int puck_set, int power_number) const {
@@ -102,9 +103,7 @@ ProfileCardView ProfileCard(Node& parent, const std::string& name, std::string t
       .striker = Item(paper, -295, "", ""),
       .pucks = Item(paper, 0, "", ""),
       .power = Item(paper, 295, "POWER", "In use").picture,
-      .force = StatBar(paper, 1050, "Icons/Force", "Force"),
-      .aim = StatBar(paper, 1118, "Icons/Aim", "Aim"),
-      .time = StatBar(paper, 1186, "Icons/Time", "Time")};
+      .stat_bars = StatBars(Panel(paper, "UI/Well", at::BottomStrip(0, 214)), at::Fill(30, 16, 30, 16))};
 }
 
 }  // namespace carrom::kit

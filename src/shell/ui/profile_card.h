@@ -7,6 +7,7 @@
 
 #include "shell/ui/kit.h"
 #include "shell/ui/popup.h"
+#include "shell/ui/stat_bars.h"
 
 namespace carrom::kit {
 
@@ -31,15 +32,6 @@ inline constexpr float kRecordHeight = 400;
 /// For a ground of paper, at least 800 wide and `kRecordHeight` high.
 RecordView Record(Node& parent, const Box& box);
 
-/// A statistic of a striker, and beyond it what the power adds.
-struct StatBarView {
-  Handle<Image> striker;
-  Handle<Image> total;
-
-  /// Both are shares of the bar's length.
-  void Show(float striker_value, float power_value) const;
-};
-
 /// A piece of equipment in use.
 struct ItemView {
   Handle<Image> picture;
@@ -58,12 +50,13 @@ struct ProfileCardView {
   ItemView striker;
   ItemView pucks;
   Handle<Image> power;
-  StatBarView force;
-  StatBarView aim;
-  StatBarView time;
+  StatBarsView stat_bars;
 
   /// By the items' numbers.
   void ShowEquipment(int striker_number, int puck_set, int power_number) const;
+  /// Force, aim and time of the striker and of the power, as shares of a whole bar.
+  using BarValues = std::array<float, kStatCount>;
+  void ShowStatistics(const BarValues& striker_values, const BarValues& power_values) const;
 };
 /// A closed popup, whose cross is named `name` followed by "Close".
 ProfileCardView ProfileCard(Node& parent, const std::string& name, std::string title);
