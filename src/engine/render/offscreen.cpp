@@ -4,6 +4,11 @@
 
 #include "engine/render/renderer.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Unloading the graphics driver would lose its pointers to memory that it never frees, which reads as a leak.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+#endif
+
 namespace engine {
 
 struct Offscreen::Parts {

@@ -1,7 +1,5 @@
 #include "engine/render/text_layout.h"
 
-#include <ranges>
-
 namespace engine {
 namespace {
 
@@ -9,7 +7,9 @@ using Lines = std::vector<std::string>;
 
 Lines Split(std::string_view text, char separator) {
   Lines parts;
-  for (const auto part : std::views::split(text, separator)) parts.emplace_back(part.begin(), part.end());
+  for (std::size_t start = 0; start <= text.size(); start += parts.back().size() + 1) {
+    parts.emplace_back(text.substr(start, text.find(separator, start) - start));
+  }
   return parts;
 }
 
