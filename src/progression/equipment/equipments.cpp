@@ -1,6 +1,7 @@
 #include "progression/equipment/equipments.h"
 
 #include "progression/equipment/unlocking.h"
+#include "progression/flight/effect_controllers.h"
 #include "progression/shop/ui_chest_pop_up.h"
 #include "shell/audio/audio_ref.h"
 
@@ -52,6 +53,7 @@ void Equipments::UpgradeBtnMethod(int No) {
     RefreshCards(ItemKind::kPower);
     return AnnounceEquipmentGoals();
   }
+  EffectController::Instance->FlyPower(card.PicturePosition(), view_.CollectionPower->target());
   view_.CollectionPower->Count(*grant);
 }
 

@@ -1,5 +1,7 @@
 #include "progression/equipment/power_panel.h"
 
+#include "progression/achievements/achivements.h"
+#include "progression/achievements/play_mode_achivment.h"
 #include "progression/equipment/progress_bar.h"
 #include "shell/audio/audio_ref.h"
 
@@ -40,6 +42,14 @@ void PowerPanel::FinishCount(bool unlocked) {
   Counted.Raise();
 }
 
-void AnnounceEquipmentGoals() {}
+void AnnounceEquipmentGoals() {
+  // Each shows its banner only once, and only when its goal has been reached.
+  PlayModeAchivment::Achiv10Method();
+  PlayModeAchivment::Achiv11Method();
+  PlayModeAchivment::Achiv12Method();
+  PlayModeAchivment::Achiv16Method();
+  PlayModeAchivment::Achiv17Method();
+  Achivements::Refresh();
+}
 
 }  // namespace carrom

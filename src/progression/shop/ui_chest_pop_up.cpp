@@ -7,6 +7,7 @@
 #include "progression/shop/exchange.h"
 #include "shell/audio/audio_ref.h"
 #include "shell/data/wallet.h"
+#include "shell/services/rewarded_video.h"
 
 namespace carrom {
 namespace {
@@ -22,6 +23,7 @@ std::string HowToWin(Item item) {
 
 void UIChestPopUp::OnCreate() {
   if (!Instance) Instance = this;
+  OnVideoReward(VideoPurpose::WatchVideoFreeDiamond, *this, &UIChestPopUp::AddWatchVideoFreeDiamond);
 }
 
 void UIChestPopUp::OnUpdate() {

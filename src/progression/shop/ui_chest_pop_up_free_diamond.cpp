@@ -1,5 +1,9 @@
+#include "progression/achievements/achivements.h"
+#include "progression/achievements/play_mode_achivment.h"
 #include "progression/shop/ui_chest_pop_up.h"
 #include "shell/audio/audio_ref.h"
+#include "shell/services/rewarded_video.h"
+#include "shell/ui/toast_message.h"
 
 namespace carrom {
 namespace {
@@ -21,9 +25,12 @@ void UIChestPopUp::ShowFreediamondPopup() {
   view.popup->Open();
 }
 
-void UIChestPopUp::WatchVideoFreeDiamond() {}
+void UIChestPopUp::WatchVideoFreeDiamond() { RequestRewardedVideo(VideoPurpose::WatchVideoFreeDiamond); }
 
-void UIChestPopUp::StoreTimeDisplayBtnMethod() {}
+void UIChestPopUp::StoreTimeDisplayBtnMethod() {
+  ToastMessage::Instance->showToastOnUiThread(
+      "Free Diamonds will be unlocked shortly. Please try again later.");
+}
 
 void UIChestPopUp::CountVideo() {
   const std::optional<OwedReward> diamond = free_diamond::CountVideo();
@@ -41,6 +48,8 @@ void UIChestPopUp::GiveFreeDiamond(const OwedReward& diamond) {
   PlaySound("Diamond");
   view_.free_diamond.DiamondIcon->SetTrigger("Won");
   After(kLingerSeconds, &UIChestPopUp::FreediamonOnHidePopUp);
+  PlayModeAchivment::Achiv18Method();
+  Achivements::Refresh();
 }
 
 void UIChestPopUp::ShowTicks(int videos) const {

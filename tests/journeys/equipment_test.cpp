@@ -1,0 +1,115 @@
+#include "support/equipment.h"
+
+#include "progression/equipment/upgrades.h"
+#include "shell/data/records.h"
+#include "shell/data/wallet.h"
+#include "support/game_test.h"
+
+namespace carrom {
+namespace {
+
+class EquipmentJourney : public GameTest {
+ protected:
+  void OpenList(std::string_view list) {
+    Press("EquipmentTab");
+    Press(list);
+  }
+  void PressCard(std::string_view card) {
+    ScrollTo(card);
+    Press(card);
+  }
+};
+
+TEST_F(EquipmentJourney, ALockedCardIsDescribedAndNotSelected) {
+  struct Case {
+    const char* list;
+    const char* card;
+    const char* title;
+    ItemKind kind;
+  };
+  for (const auto& [list, card, title, kind] : {Case{"Strikers", "Striker41", "Striker Info", ItemKind::kStriker}, Case{"Powers", "Power23", "Power Info", ItemKind::kPower}, Case{"Pucks", "Puck20", "Puck Info", ItemKind::kPuckSet}}) {
+    OpenList(list);
+    PressCard(card);
+    EXPECT_TRUE(Sees(title));
+    EXPECT_EQ(inventory::Selected(kind).index, 0);
+    Back();
+  }
+}
+
+TEST_F(EquipmentJourney, OnlyTheCardsInViewAreDrawn) {
+  const auto draws = [](Item item) {
+    return std::ranges::any_of(BackToFront<Image>(Scene()), [item](const Placed<Image>& image) { return image.component->picture == EntryOf(item).picture; });
+  };
+  OpenList("Strikers");
+  EXPECT_TRUE(draws(Item::Striker(1)));
+  EXPECT_FALSE(draws(Item::Striker(41)));
+  ScrollTo("Striker41");
+  EXPECT_FALSE(draws(Item::Striker(1)));
+  EXPECT_TRUE(draws(Item::Striker(41)));
+}
+
+TEST_F(EquipmentJourney, AnUpgradeChargesOnceAndItsPointsUnlockAPower) {
+  Hold(Item::Striker(0), 15);
+  OpenList("Strikers");
+  EXPECT_TRUE(Sees("1,500"));
+  const Vec2 button = Reach(Scene()).Tappable("Striker0Upgrade").at(0).position;
+  for (int tap = 0; tap < 3; ++tap) TapAt(button);
+  EXPECT_EQ(wallet::Coins(), kFirstCoins - 1500);
+
+  WaitForText("3 / 17");
+  EXPECT_TRUE(Sees("Next power: POINTY"));
+  WaitForText("Next power: CERUL");
+  Press("Powers");
+  Press("Power1");
+  EXPECT_EQ(keys::PlayerPowerSelected.Get(), 1);
+}
+
+TEST_F(EquipmentJourney, APowerEarnedJustBeforeQuittingIsUnlockedOnce) {
+  Hold(Item::Striker(0), 12);
+  OpenList("Strikers");
+  Tap("Striker0Upgrade");
+  Restart();
+  Wait(3);
+  EXPECT_EQ(inventory::PowerInProgress(), Item::Power(2));
+  EXPECT_EQ(keys::Unlock7Powers.Get(), 1);
+}
+
+TEST_F(EquipmentJourney, TheLastPowerTakesThePanelAwayAndUpgradesGoOn) {
+  OwnPowersUpTo(kPowerCount - 2);
+  Hold(Item::Power(kPowerCount - 1), 60);
+  Hold(Item::Striker(0), 12 + 17);
+  OpenList("Strikers");
+  Press("Striker0Upgrade");
+  WaitUntil([this] { return !Sees("Next power"); });
+  Press("Striker0Upgrade");
+  EXPECT_EQ(inventory::UpgradesOf(0), 2);
+  EXPECT_EQ(wallet::Coins(), kFirstCoins - 1500 - 2000);
+}
+
+TEST_F(EquipmentJourney, DiamondsMakeUpTheCoinsThatAnUpgradeLacks) {
+  Own(Item::Striker(27), 22);  // 6,500 coins
+  OpenList("Strikers");
+  Press("Striker27Upgrade");
+  EXPECT_EQ(inventory::UpgradesOf(27), 0);
+  Tap("ExchangeAccept");
+  EXPECT_FALSE(CanTap("ExchangeAccept"));
+  EXPECT_EQ(wallet::Coins(), kFirstCoins + 2000);
+  EXPECT_EQ(wallet::Diamonds(), kFirstDiamonds - 2);
+
+  Press("Striker27Upgrade");
+  EXPECT_EQ(inventory::UpgradesOf(27), 1);
+  EXPECT_EQ(wallet::Coins(), 500);
+}
+
+TEST_F(EquipmentJourney, ALockedCardWithAllItsPiecesOffersItsUnlock) {
+  Hold(Item::Striker(1), 4);
+  Hold(Item::Striker(2), 5);
+  OpenList("Strikers");
+  EXPECT_FALSE(CanTap("Striker1Unlock"));
+  Press("Striker2Unlock");
+  EXPECT_EQ(keys::ProfileStrikerWavetext.Get(), "PALETTE");
+  EXPECT_FALSE(CanTap("Striker2Unlock"));
+}
+
+}  // namespace
+}  // namespace carrom
