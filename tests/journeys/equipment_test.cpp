@@ -27,7 +27,10 @@ TEST_F(EquipmentJourney, ALockedCardIsDescribedAndNotSelected) {
     const char* title;
     ItemKind kind;
   };
-  for (const auto& [list, card, title, kind] : {Case{"Strikers", "Striker41", "Striker Info", ItemKind::kStriker}, Case{"Powers", "Power23", "Power Info", ItemKind::kPower}, Case{"Pucks", "Puck20", "Puck Info", ItemKind::kPuckSet}}) {
+  for (const auto& [list, card, title, kind] :
+       {Case{"Strikers", "Striker41", "Striker Info", ItemKind::kStriker},
+        Case{"Powers", "Power23", "Power Info", ItemKind::kPower},
+        Case{"Pucks", "Puck20", "Puck Info", ItemKind::kPuckSet}}) {
     OpenList(list);
     PressCard(card);
     EXPECT_TRUE(Sees(title));
@@ -38,7 +41,9 @@ TEST_F(EquipmentJourney, ALockedCardIsDescribedAndNotSelected) {
 
 TEST_F(EquipmentJourney, OnlyTheCardsInViewAreDrawn) {
   const auto draws = [](Item item) {
-    return std::ranges::any_of(BackToFront<Image>(Scene()), [item](const Placed<Image>& image) { return image.component->picture == EntryOf(item).picture; });
+    return std::ranges::any_of(BackToFront<Image>(Scene()), [item](const Placed<Image>& image) {
+      return image.component->picture == EntryOf(item).picture;
+    });
   };
   OpenList("Strikers");
   EXPECT_TRUE(draws(Item::Striker(1)));

@@ -5,7 +5,8 @@
 namespace carrom {
 namespace {
 
-/// Frames of one list while it scrolls from end to end, with every item owned, which is when cards show the most.
+/// Frames of one list while it scrolls from end to end, with every item owned, which is when cards show the
+/// most.
 void EquipmentScroll(benchmark::State& state, const char* button, const char* list_name) {
   constexpr float kPixelsPerFrame = 40;
   Driver game;
@@ -17,7 +18,8 @@ void EquipmentScroll(benchmark::State& state, const char* button, const char* li
     game.Wait(1);
   }
   ScrollView& list = *Scene().canvas().Find(list_name)->Get<ScrollView>();
-  TimeFrames(state, game, [&list] { list.SetOffset(std::fmod(list.offset() + kPixelsPerFrame, list.MaxOffset())); });
+  TimeFrames(state, game,
+             [&list] { list.SetOffset(std::fmod(list.offset() + kPixelsPerFrame, list.MaxOffset())); });
 }
 BENCHMARK_CAPTURE(EquipmentScroll, strikers, "Strikers", "StrikerList")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EquipmentScroll, powers, "Powers", "PowerList")->Unit(benchmark::kMillisecond);

@@ -58,7 +58,7 @@ void Equipments::UpgradeBtnMethod(int No) {
 }
 
 void Equipments::Select(Item item) {
-  if (!inventory::Select(item)) return UIChestPopUp::Instance->ShowItem(item);
+  if (!inventory::Select(item)) UIChestPopUp::Instance->ShowItem(item);
 }
 
 void Equipments::ShowList(ItemKind kind) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "match/controller/game_manager.h"
 #include "progression/equipment/item_keys.h"
 #include "progression/equipment/upgrades.h"
 
@@ -50,6 +51,7 @@ bool Select(Item item) {
                      {keys::PlayerPowerForceValue, keys::PlayerPowerAimValue, keys::PlayerPowerTimeValue});
       break;
     case ItemKind::kPuckSet:
+      GameManager::Instance->m_PucksImage.SetSpriteSelect(item.index);
       StoreProfileTexts(item, keys::profilemarblewavetext, keys::profilemarbleStandardtext);
       break;
   }
