@@ -1,0 +1,104 @@
+#include "match/controller/game_manager.h"
+#include "shell/data/player_data_manager.h"
+#include "shell/data/wallet.h"
+#include "shell/scene_names.h"
+#include "shell/services/ads_manager.h"
+#include "shell/ui/toast_message.h"
+#include "support/game_test.h"
+
+namespace carrom {
+namespace {
+
+class DesktopTest : public GameTest {
+ protected:
+  void ComeHomeFromTheLuckyShot() {
+    GameManager::Instance->MiniGameHomeInterstial = true;
+    Scene().Load(scene::kHome);
+    Wait(0.5);
+  }
+};
+
+TEST_F(DesktopTest, AVideoHoldsGameTimeAndRewardsOnlyWhenWatchedToItsEnd) {
+  for (const VideoPurpose purpose : {VideoPurpose::WatchVideoFreeSpin, VideoPurpose::WatchVideoFreeCoins}) {
+    int grants = 0;
+    const Object watcher;
+    VideoRewarded(purpose).Subscribe(watcher, [&grants] { ++grants; });
+
+    ASSERT_TRUE(RequestRewardedVideo(purpose));
+    const double began = Time().now;
+    Wait(4.5);
+    EXPECT_TRUE(Sees("Reward in 1"));
+    EXPECT_FALSE(CanTap("Settings"));
+    EXPECT_EQ(Time().now, began);
+    Tap("AdClose");
+    Wait(1);
+    EXPECT_EQ(grants, 0);
+
+    ASSERT_TRUE(RequestRewardedVideo(purpose));
+    Wait(5.2);
+    EXPECT_EQ(grants, 1);
+    EXPECT_FALSE(CanTap("AdClose"));
+    EXPECT_FALSE(Time().held);
+  }
+}
+
+TEST_F(DesktopTest, StillCardsCloseAtOnceAndNeverPileUp) {
+  AdsManager::Instance->ShowAllInterstial();
+  Frame();
+  Pause();
+  Resume();
+  Wait(0.5);
+  EXPECT_TRUE(Sees("Tap to continue"));
+  Back();
+  Wait(0.1);
+  EXPECT_TRUE(CanTap("Settings"));
+
+  Pause();
+  Resume();
+  Wait(0.5);
+  EXPECT_TRUE(Sees("Tap to continue"));
+  TapAt(ScreenSize() / 2);
+  EXPECT_TRUE(CanTap("Settings"));
+}
+
+TEST_F(DesktopTest, AToastGoesByItselfAlsoWhileGameTimeStandsStill) {
+  AdsManager::Instance->ShowAllInterstial();
+  ShowToast("Please Enter Name");
+  Wait(3);
+  EXPECT_TRUE(Sees("Please Enter Name"));
+  Wait(1);
+  EXPECT_FALSE(Sees("Please Enter Name"));
+}
+
+TEST_F(DesktopTest, TheLeaderboardKeepsTheBestScoreOverARestart) {
+  for (const int score : {1234567, 6000}) {
+    PlayerDataManager::pPlayerData().GameStats.HighestCoinLevel = score;
+    Press("Leaderboard");
+    EXPECT_TRUE(Sees("1,234,567"));
+    Press("LeaderboardClose");
+    EXPECT_FALSE(Sees("Your best"));
+    Restart();
+  }
+}
+
+TEST_F(DesktopTest, TheOfferAfterALuckyShotPaysEachTimeUnlessDeclined) {
+  const double before = wallet::Coins();
+  for (int visit = 0; visit < 2; ++visit) {
+    ComeHomeFromTheLuckyShot();
+    EXPECT_TRUE(Sees("AD STARTING IN 3"));
+    Wait(3 + 5.2);
+  }
+  EXPECT_EQ(wallet::Coins(), before + 200);
+
+  ComeHomeFromTheLuckyShot();
+  Tap("OfferDecline");
+  Wait(10);
+  EXPECT_EQ(wallet::Coins(), before + 200);
+
+  Scene().Load(scene::kHome);
+  Wait(0.5);
+  EXPECT_FALSE(Sees("AD STARTING IN"));
+}
+
+}  // namespace
+}  // namespace carrom
