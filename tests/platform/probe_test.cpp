@@ -60,7 +60,8 @@ class ProbeTest : public EngineTest {
 
   void Watch(const std::string& url) {
     auto& monitor = Scene().kept().Add<ConnectivityMonitor>(url);
-    ConnectivityMonitor::NetworkStatus.Subscribe(monitor, [this](bool connected) { changes.push_back(connected); });
+    ConnectivityMonitor::NetworkStatus.Subscribe(monitor,
+                                                 [this](bool connected) { changes.push_back(connected); });
   }
 
   bool RunUntil(const std::function<bool()>& done) {

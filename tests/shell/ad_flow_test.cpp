@@ -1,7 +1,6 @@
-#include "shell/services/rewarded_video.h"
-
 #include "shell/data/wallet.h"
 #include "shell/services/ads_manager.h"
+#include "shell/services/rewarded_video.h"
 #include "support/scripted_game_test.h"
 
 namespace carrom {
@@ -52,18 +51,23 @@ const VideoCase kVideoCases[] = {
     {.name = "CloseAlone", .reports = {kOpened, kClosed}},
     {.name = "RewardAfterClose", .reports = {kOpened, kClosed, kRewarded}},
     {.name = "FailureToShow", .reports = {kFailedToShow}, .reloads = false},
-    {.name = "Offline", .online = false, .toasts = {"Check your internet connectivity and try again"}, .reloads = false},
+    {.name = "Offline",
+     .online = false,
+     .toasts = {"Check your internet connectivity and try again"},
+     .reloads = false},
     {.name = "NotLoaded", .loaded = false, .toasts = {"Video Ad is not availabale.Please check back Later."}},
 };
 
 /// Each case on each service: the free coins go through the second, all else through the first.
-class RewardedVideoTest : public AdFlowTest, public testing::WithParamInterface<std::tuple<VideoCase, VideoPurpose>> {};
+class RewardedVideoTest : public AdFlowTest,
+                          public testing::WithParamInterface<std::tuple<VideoCase, VideoPurpose>> {};
 
 TEST_P(RewardedVideoTest, GrantsOnlyForARewardBeforeTheClose) {
-  const std::map<AdReport, MediationReport> mediated_reports{{kOpened, MediationReport::kVideoOpened},
-                                                             {kRewarded, MediationReport::kVideoRewarded},
-                                                             {kClosed, MediationReport::kVideoClosed},
-                                                             {kFailedToShow, MediationReport::kVideoShowFailed}};
+  const std::map<AdReport, MediationReport> mediated_reports{
+      {kOpened, MediationReport::kVideoOpened},
+      {kRewarded, MediationReport::kVideoRewarded},
+      {kClosed, MediationReport::kVideoClosed},
+      {kFailedToShow, MediationReport::kVideoShowFailed}};
   const auto& [video, purpose] = GetParam();
   const bool mediated = purpose == VideoPurpose::WatchVideoFreeCoins;
   WatchGrants();
@@ -86,7 +90,9 @@ TEST_P(RewardedVideoTest, GrantsOnlyForARewardBeforeTheClose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothServices, RewardedVideoTest,
-                         testing::Combine(testing::ValuesIn(kVideoCases), testing::Values(VideoPurpose::WatchVideoFreeCoins, VideoPurpose::WatchVideoFreeSpin)),
+                         testing::Combine(testing::ValuesIn(kVideoCases),
+                                          testing::Values(VideoPurpose::WatchVideoFreeCoins,
+                                                          VideoPurpose::WatchVideoFreeSpin)),
                          [](const auto& info) {
                            const bool mediated = std::get<1>(info.param) == VideoPurpose::WatchVideoFreeCoins;
                            return std::string(std::get<0>(info.param).name) + (mediated ? "Mediated" : "");

@@ -61,7 +61,8 @@ TEST_F(AudioTest, AnUnknownNameIsSilentButAMissingFileIsFatal) {
   const AudioRef unknown = Bound("Trumpet");
   unknown.Play();
   EXPECT_FALSE(unknown.pIsPlaying());
-  EXPECT_THAT([] { LoadAudioClip("trumpet"); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr("trumpet.wav")));
+  EXPECT_THAT([] { LoadAudioClip("trumpet"); },
+              testing::ThrowsMessage<FatalError>(testing::HasSubstr("trumpet.wav")));
 }
 
 TEST_F(AudioTest, TheMixerPlaysEverySoundAndOutlastsItsChannels) {

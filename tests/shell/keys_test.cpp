@@ -29,11 +29,19 @@ TEST_F(KeysTest, ReadWhateverIsStoredAsSomethingUsable) {
     int counted_up;
     int index;
     float bar;
-  } cases[] = {{1, 2, 1, 0},       {42, 43, 0, 0},  {-3, 1, 0, 0},    {kMost, kMost, 0, 0}, {std::int64_t{1} << 40, kMost, 0, 0},
-               {"10", 1, 0, 0},    {0.5, 1, 0, 0.5f}, {-1e300, 1, 0, 0}, {1e300, 1, 0, 2}};
+  } cases[] = {{1, 2, 1, 0},
+               {42, 43, 0, 0},
+               {-3, 1, 0, 0},
+               {kMost, kMost, 0, 0},
+               {std::int64_t{1} << 40, kMost, 0, 0},
+               {"10", 1, 0, 0},
+               {0.5, 1, 0, 0.5f},
+               {-1e300, 1, 0, 0},
+               {1e300, 1, 0, 2}};
   for (const auto& [stored, counted_up, index, bar] : cases) {
     SCOPED_TRACE(testing::PrintToString(stored));
-    for (const char* key : {"Quest2Used", "PlayerShooterSelected", "PlayerShooterAimValue", "RateCompleted"}) app->store().Set(key, stored);
+    for (const char* key : {"Quest2Used", "PlayerShooterSelected", "PlayerShooterAimValue", "RateCompleted"})
+      app->store().Set(key, stored);
     EXPECT_EQ(keys::QuestUsed(2).Add(), counted_up);
     EXPECT_EQ(keys::PlayerShooterSelected.Get(), index);
     EXPECT_EQ(keys::PlayerShooterAimValue.Get(), bar);
@@ -57,8 +65,9 @@ TEST_F(KeysTest, APointInTimeIsPackedInUtcAndCountsWholeSeconds) {
 }
 
 TEST(NumberText, AbbreviatesFromTenThousand) {
-  const std::pair<double, const char*> cases[] = {{0, "0"},           {999, "999"},   {9999, "9,999"}, {10000, "10.00K"},
-                                                  {12345, "12.35K"}, {1e6, "1.00M"}, {2.5e9, "2.50B"}};
+  const std::pair<double, const char*> cases[] = {{0, "0"},          {999, "999"},      {9999, "9,999"},
+                                                  {10000, "10.00K"}, {12345, "12.35K"}, {1e6, "1.00M"},
+                                                  {2.5e9, "2.50B"}};
   for (const auto& [amount, text] : cases) EXPECT_EQ(Abbreviated(amount), text);
 }
 

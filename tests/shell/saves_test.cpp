@@ -103,7 +103,11 @@ TEST_F(SavesTest, TheMirrorWinsUnlessItIsFullOrNonsense) {
     Store::Value mirror;
     std::string file;
     double coins;
-  } cases[] = {{900, "1234.0", 900}, {kFull, "2500000000", 2.5e9}, {kFull, "10", kFull}, {-5, "1234", 1234}, {"many", "1234", 1234}};
+  } cases[] = {{900, "1234.0", 900},
+               {kFull, "2500000000", 2.5e9},
+               {kFull, "10", kFull},
+               {-5, "1234", 1234},
+               {"many", "1234", 1234}};
   for (const auto& [mirror, file, coins] : cases) {
     App::Current().store().Set("DefaultCoinValue", mirror);
     RestartWith(kPlayerFile, R"({"FirsttimerewardNotOpen":true,"Currency":{"Value":)" + file + "}}");
@@ -116,13 +120,15 @@ TEST_F(SavesTest, ADamagedFileIsKeptAsideAndTheMirrorRestoresTheWallet) {
   wallet::Credit({700, 2});
   int count = 0;
   for (const std::string& damage : std::vector<std::string>{
-           "", R"({"Level":7,"XP)", "[]", R"({"Level":0})", R"({"Level":"7"})", R"({"Level":99999999999})", R"({"XP":1e60})",
-           R"({"Currency":{"Value":-1}})", R"({"Info":3})", R"({"GameStats":{"RecentGames":[true]}})", std::string(100'000, '[')}) {
+           "", R"({"Level":7,"XP)", "[]", R"({"Level":0})", R"({"Level":"7"})", R"({"Level":99999999999})",
+           R"({"XP":1e60})", R"({"Currency":{"Value":-1}})", R"({"Info":3})",
+           R"({"GameStats":{"RecentGames":[true]}})", std::string(100'000, '[')}) {
     RestartWith(kPlayerFile, damage);
     const std::string aside = ++count == 1 ? ".damaged" : ".damaged." + std::to_string(count);
     EXPECT_EQ(Contents(kPlayerFile + aside), damage);
     EXPECT_EQ(Contents(kPlayerFile), ToJson(Player()));
-    EXPECT_EQ(std::tuple(Player().Level, Player().Info.Name, wallet::Coins(), wallet::Diamonds()), std::tuple(1, name, 5700., 7));
+    EXPECT_EQ(std::tuple(Player().Level, Player().Info.Name, wallet::Coins(), wallet::Diamonds()),
+              std::tuple(1, name, 5700., 7));
   }
 }
 
@@ -178,11 +184,13 @@ TEST_F(SavesTest, TheGameStartsWithItsProgressOnAFullDisk) {
 }
 
 TEST_F(SavesTest, ASecondCopyIsRefusedTheFolder) {
-  EXPECT_THAT([this] { Store second(options().data); }, testing::ThrowsMessage<FatalError>(HasSubstr("already running")));
+  EXPECT_THAT([this] { Store second(options().data); },
+              testing::ThrowsMessage<FatalError>(HasSubstr("already running")));
 }
 
 TEST_F(SavesTest, TheWalletNeitherGoesBelowZeroNorOverflows) {
-  for (const Money price : {Money{5001, 0}, Money{1, 6}, Money{-1, 0}, Money{0, -1}}) EXPECT_FALSE(wallet::Spend(price));
+  for (const Money price : {Money{5001, 0}, Money{1, 6}, Money{-1, 0}, Money{0, -1}})
+    EXPECT_FALSE(wallet::Spend(price));
   EXPECT_TRUE(wallet::Spend({5000, 5}));
   wallet::Credit({-10, -10});
   EXPECT_EQ((Money{wallet::Coins(), wallet::Diamonds()}), Money{});

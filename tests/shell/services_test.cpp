@@ -62,8 +62,10 @@ TEST_F(ServicesTest, LinksOpenTheirAddressOrSayThatThereIsNone) {
   links::OpenProductPage();
   links::OpenFeedbackMail();
   SharingManager::shareText();
-  EXPECT_THAT(outside->device.links, ElementsAre("https://store.example/test.carrom", "mailto:help@example.org?subject=Carrom%20v-1.2&body="));
-  EXPECT_EQ(outside->device.shared, "Let the fun begin with the Carrom game. Install now from \n\nhttps://store.example/test.carrom");
+  EXPECT_THAT(outside->device.links, ElementsAre("https://store.example/test.carrom",
+                                                 "mailto:help@example.org?subject=Carrom%20v-1.2&body="));
+  EXPECT_EQ(outside->device.shared,
+            "Let the fun begin with the Carrom game. Install now from \n\nhttps://store.example/test.carrom");
 }
 
 TEST_F(ServicesTest, VibrationFollowsItsSetting) {

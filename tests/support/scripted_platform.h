@@ -56,7 +56,9 @@ struct ScriptedGameServices final : GameServices {
   void Initialise(Options) override { initialised = true; }
   bool IsSignedIn() const override { return false; }
   void SignIn(bool) override {}
-  void SubmitScore(const std::string& leaderboard, std::int64_t score) override { scores[leaderboard] = score; }
+  void SubmitScore(const std::string& leaderboard, std::int64_t score) override {
+    scores[leaderboard] = score;
+  }
   void ShowLeaderboards() override { ++times_shown; }
 
   bool initialised = false;

@@ -1,6 +1,7 @@
 #include "scenes/home/home_layout.h"
 
 #include "shell/ui/flourishes.h"
+#include "shell/ui/safe_area.h"
 #include "shell/ui/wallet_counter.h"
 
 namespace carrom {
@@ -25,8 +26,8 @@ HeaderCounter BuildCounter(Node& bar, std::string name, Purse purse, const Box& 
   return {button, view};
 }
 
-void BuildHeader(HomeLayout& home) {
-  home.header = kit::Panel(*home.screen, "UI/Header", at::TopStrip(0, kHeaderHeight + 16));
+void BuildHeader(HomeLayout& home, Node& safe_area) {
+  home.header = kit::Panel(safe_area, "UI/Header", at::TopStrip(0, kHeaderHeight + 16));
   home.header->Add<Control>();
   Node& bar = home.header->AddChild("Bar", at::BottomStrip(18, 150));
 
@@ -120,10 +121,11 @@ HomeLayout BuildHomeLayout(Node& canvas) {
   HomeLayout home;
   home.screen = canvas.AddChild("Home", at::Fill());
   kit::Backdrop(*home.screen);
-  home.below_header = home.screen->AddChild("BelowHeader", at::Fill(0, kHeaderHeight, 0, 0));
+  Node& safe_area = AddSafeArea(*home.screen);
+  home.below_header = safe_area.AddChild("BelowHeader", at::Fill(0, kHeaderHeight, 0, 0));
   BuildTabs(home);
   BuildHomePage(home);
-  BuildHeader(home);
+  BuildHeader(home, safe_area);
   return home;
 }
 

@@ -3,6 +3,7 @@
 #include "scenes/home/equipment_page.h"
 #include "scenes/home/game_modes.h"
 #include "scenes/home/home_layout.h"
+#include "scenes/home/home_services.h"
 #include "scenes/home/rewards.h"
 #include "scenes/home/shop_page.h"
 
@@ -11,6 +12,7 @@ namespace carrom {
 void BuildHomeScene(Stage& stage) {
   const HomeLayout home = BuildHomeLayout(stage.canvas());
   BuildGameModes(home);
+  BuildHomeServices(home);
   BuildEquipmentPage(home, BuildShopPage(home));
   BuildRewards(home);
 }

@@ -2,6 +2,7 @@
 
 #include "shell/audio/audio_ref.h"
 #include "shell/ui/kit.h"
+#include "shell/ui/safe_area.h"
 
 namespace carrom {
 
@@ -116,8 +117,9 @@ TitledPopup Sheet(Node& parent, const std::string& name, std::string title, int 
   Popup& popup = BareSheet(parent, name, order);
   Node& body = popup.body();
   Backdrop(body);
-  Node& content = body.AddChild("Content", at::Fill(0, kTitleBar, 0, theme::kBannerHeight));
-  Node& bar = Panel(body, "UI/Header", at::TopStrip(0, 168));
+  Node& page = parent.Size() == CanvasSize() ? AddSafeArea(body) : body;
+  Node& content = page.AddChild("Content", at::Fill(0, kTitleBar, 0, theme::kBannerHeight));
+  Node& bar = Panel(page, "UI/Header", at::TopStrip(0, 168));
   Label& heading = Text(bar, std::move(title), at::Fill(160, 0, 160, 20), theme::kTitle);
   Button& back = RoundButton(bar, name + "Close", at::Left(82, -10, 120, 120), Tone::kNeutral, "Icons/Back");
   back.OnClick(popup, &Popup::Dismiss);
