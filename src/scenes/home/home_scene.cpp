@@ -1,6 +1,7 @@
 #include "scenes/home/home_scene.h"
 
 #include "scenes/home/equipment_page.h"
+#include "scenes/home/chests.h"
 #include "scenes/home/game_modes.h"
 #include "scenes/home/home_layout.h"
 #include "scenes/home/home_services.h"
@@ -15,6 +16,7 @@ void BuildHomeScene(Stage& stage) {
   BuildHomeServices(home);
   BuildEquipmentPage(home, BuildShopPage(home));
   BuildRewards(home);
+  BuildChests(home);
 }
 
 }  // namespace carrom
