@@ -74,7 +74,9 @@ void ChestCeremony::ShowPowerPoints(Card card, const PowerGrant& grant) {
   view_.power->Show(grant, CardView(card).item->PicturePosition());
 }
 
-void ChestCeremony::QuestionMarkVideoBtnMethod() { RequestRewardedVideo(VideoPurpose::QuestionMarkWatchVideo); }
+void ChestCeremony::QuestionMarkVideoBtnMethod() {
+  RequestRewardedVideo(VideoPurpose::QuestionMarkWatchVideo);
+}
 
 void ChestCeremony::VideoCompletedQuestionMark() {
   constexpr float kTurnSeconds = 0.35f;

@@ -91,7 +91,9 @@ void ChestControll::ReadyOpenBtnMethod(int ChestNo) {
   if (chest_slots::StateOf(ChestNo) == SlotState::kReady) OpenSlot(ChestNo, 0);
 }
 
-void ChestControll::SelectedPurchaseChestDisplay(int ChestNo, float delay) { Open(BoughtChest(ChestNo), delay); }
+void ChestControll::SelectedPurchaseChestDisplay(int ChestNo, float delay) {
+  Open(BoughtChest(ChestNo), delay);
+}
 
 void ChestControll::OpenFromPopup(int slot) {
   if (chest_slots::StateOf(slot) == SlotState::kEmpty) return;

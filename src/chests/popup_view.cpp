@@ -49,7 +49,8 @@ void ChestPopupView::ShowRewards(const ChestRecord& chest) const {
   ChestCoinText->text = fmt::format("Up To {}", Whole(chest.Coins._Max));
   DiamondObjMain->SetActive(chest.diamond.has_value());
   if (chest.diamond) ChestDiamondText->text = fmt::format("Up To {}", Whole(chest.diamond->_Max));
-  ChestBlueTicketText->text = fmt::format("x{}-{} Pieces", Whole(chest.pieces._Min), Whole(chest.pieces._Max));
+  ChestBlueTicketText->text =
+      fmt::format("x{}-{} Pieces", Whole(chest.pieces._Min), Whole(chest.pieces._Max));
   CentreShown(*rewards);
 }
 

@@ -76,11 +76,13 @@ TEST_F(CeremonyTest, TheWalletAndThePiecesGrowByWhatTheCardsShow) {
 
   Wait(1);
   const std::vector<std::string> coin_card = Texts();
-  EXPECT_THAT(coin_card, IsSupersetOf(std::vector<std::string>{"Coins", Abbreviated(wallet::Coins() - before.coins), "5"}));
+  EXPECT_THAT(coin_card, IsSupersetOf(std::vector<std::string>{
+                             "Coins", Abbreviated(wallet::Coins() - before.coins), "5"}));
   NextCard(3);
   EXPECT_EQ(wallet::Diamonds(), before.diamonds + AmountShown("Diamonds"));
 
-  for (const ItemKind kind : {ItemKind::kPuckSet, ItemKind::kPuckSet, ItemKind::kStriker, ItemKind::kStriker}) {
+  for (const ItemKind kind :
+       {ItemKind::kPuckSet, ItemKind::kPuckSet, ItemKind::kStriker, ItemKind::kStriker}) {
     NextCard(0.8);
     const Item item = ItemShown(kind);
     const int share = NumberShown("x");
@@ -101,8 +103,8 @@ TEST_F(CeremonyTest, ACardUnlocksItsItemAndEarnsPowerPoints) {
   const Item puck = ItemShown(ItemKind::kPuckSet);
   const int share = NumberShown("x");
   WaitForText("Unlocked!");
-  WaitForText("Next power");
-  WaitForText("10 / 10");
+  WaitForText("Next power: " + EntryOf(Item::Power(1)).name);
+  WaitForText("Next power: " + EntryOf(Item::Power(2)).name);
   EXPECT_EQ(inventory::ProgressOf(puck).held, share);
   EXPECT_TRUE(inventory::IsOwned(puck));
   EXPECT_TRUE(inventory::IsOwned(Item::Power(1)));
@@ -145,6 +147,31 @@ TEST_F(CeremonyTest, TheQuestionMarkPaysOneBonusForAVideo) {
   EXPECT_EQ(wallet::Diamonds(), before.diamonds + (Sees("Coins") ? 0 : AmountShown("Diamonds")));
   NextCard(4);
   EXPECT_FALSE(CanTap("ChestBonus"));
+}
+
+TEST_F(CeremonyTest, ABoughtChestOpensAtOnceAndIsKeptThroughQuittingBeforeItIsShown) {
+  constexpr std::array kPrices{120, 250, 550};
+  for (int slot = 0; slot < kChestSlotCount; ++slot) chest_slots::Store(ChestType::Bronze, 0, "Table");
+  for (int bought = 0; bought < kBoughtChestCount; ++bought) {
+    const ChestRecord chest = BoughtChest(bought);
+    const double coins = wallet::Coins();
+    wallet::Credit(Money::Diamonds(kPrices[bought] - wallet::Diamonds()));
+    Press("ShopTab");
+    Press("DiamondChest" + std::to_string(bought));
+    Tap("BuyChest");
+    if (bought == 1) {
+      Restart();
+    } else {
+      WaitForControl("ChestTap");
+      EXPECT_TRUE(Sees(chest.title));
+      FinishCeremony();
+    }
+    EXPECT_GE(wallet::Coins(), coins + chest.Coins._Min);
+    EXPECT_GE(wallet::Diamonds(), chest.diamond->_Min);
+    EXPECT_LE(wallet::Diamonds(), chest.diamond->_Max);
+  }
+  EXPECT_TRUE(chest_slots::IsFull());
+  EXPECT_EQ(keys::QuestUsed(7).Get(), kBoughtChestCount);
 }
 
 /// The same chest from the same seed, taken in every way.
@@ -210,7 +237,8 @@ TEST_P(CeremonyPaceTest, GivesTheSameHoweverItIsTakenOrCutShort) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTickets, CeremonyPaceTest,
-                         testing::Values(ChestType::Bronze, ChestType::Silver, ChestType::Gold, ChestType::Diamond),
+                         testing::Values(ChestType::Bronze, ChestType::Silver, ChestType::Gold,
+                                         ChestType::Diamond),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "chests/chest_rolls.h"
-#include "chests/popup_view.h"
 #include "chests/chest_slots.h"
+#include "chests/popup_view.h"
 #include "support/game_test.h"
 
 namespace carrom {
@@ -15,7 +15,9 @@ using testing::AllOf;
 using testing::HasSubstr;
 using ChestRulesTest = GameTest;
 
-testing::Matcher<int> IsWithin(MinMax range) { return AllOf(testing::Ge(range._Min), testing::Le(range._Max)); }
+testing::Matcher<int> IsWithin(MinMax range) {
+  return AllOf(testing::Ge(range._Min), testing::Le(range._Max));
+}
 
 /// The first table whose chests hold `item`, by its arena label.
 int FirstTableOf(Item item) {
@@ -34,14 +36,18 @@ std::vector<Item> ExpectPromisesKept(const ChestRecord& chest) {
     for (const CardReward& card : cards) {
       if (!card.IsPieces()) continue;
       EXPECT_GT(card.amount, 0);
-      EXPECT_EQ(std::ranges::count_if(cards, [&](auto other) { return other.IsPieces() && other.item() == card.item(); }), 1);
+      EXPECT_EQ(std::ranges::count_if(
+                    cards, [&](auto other) { return other.IsPieces() && other.item() == card.item(); }),
+                1);
       pieces += card.amount;
       seen.push_back(card.item());
     }
     EXPECT_THAT(cards[kCoinCard].amount, IsWithin(chest.Coins));
     EXPECT_THAT(cards[kDiamondCard].amount, IsWithin(chest.diamond.value_or(MinMax{})));
     EXPECT_THAT(pieces, IsWithin(chest.pieces));
-    const auto is_guaranteed = [&](auto card) { return card.IsPieces() && EntryOf(card.item()).rarity == chest.guaranteed; };
+    const auto is_guaranteed = [&](auto card) {
+      return card.IsPieces() && EntryOf(card.item()).rarity == chest.guaranteed;
+    };
     EXPECT_TRUE(!chest.guaranteed || std::ranges::any_of(cards, is_guaranteed));
   }
   return seen;
@@ -56,7 +62,8 @@ TEST_F(ChestRulesTest, EachTableDealsWhatItPromisesAndEveryItemFromItsOwnArenaOn
     }
     for (const ItemKind kind : {ItemKind::kStriker, ItemKind::kPuckSet}) {
       for (const Item item : carrom::AllOf(kind))
-        EXPECT_EQ(std::ranges::count(won, item) > 0, FirstTableOf(item) <= table) << EntryOf(item).name << " on " << table;
+        EXPECT_EQ(std::ranges::count(won, item) > 0, FirstTableOf(item) <= table)
+            << EntryOf(item).name << " on " << table;
     }
   }
   for (int bought = 0; bought < kBoughtChestCount; ++bought) ExpectPromisesKept(BoughtChest(bought));
@@ -88,8 +95,10 @@ TEST_F(ChestRulesTest, DataThatADrawCouldNotUseIsRefusedByChestAndField) {
     std::string sound, broken, field, chest;
   };
   const std::vector<Case> cases{
-      {R"("ShooterStandardArray": [0, 1, 2])", R"("ShooterStandardArray": [])", "AllRoomData[0].ShooterStandardArray", "Bronze"},
-      {R"("ShooterRareArray": [6, 8, 9])", R"("ShooterRareArray": [1, 1])", "AllRoomData[0].ShooterRareArray", "Silver"},
+      {R"("ShooterStandardArray": [0, 1, 2])", R"("ShooterStandardArray": [])",
+       "AllRoomData[0].ShooterStandardArray", "Bronze"},
+      {R"("ShooterRareArray": [6, 8, 9])", R"("ShooterRareArray": [1, 1])", "AllRoomData[0].ShooterRareArray",
+       "Silver"},
       {R"("MarbleEpicArray": [10, 11])", R"("MarbleEpicArray": [21])", "AllRoomData[0].MarbleEpicArray", ""},
       {R"("TotalTicket": 4)", R"("TotalTicket": 7)", "TotalTicket", "Silverchest"},
       {"[25000, 40000]", "[40000, 25000]", "Coins", "Supremechest"},
@@ -112,8 +121,14 @@ TEST_F(ChestRulesTest, ThePriceAndTheVideoOnOfferFollowTheWait) {
     int left, price;
     ChestOffer offer = ChestOffer::kOpenByVideo;
   };
-  for (const auto& [left, price, offer] : std::vector<Case>{
-           {12'000, 20, ChestOffer::kSkip}, {5400, 9, ChestOffer::kSkip}, {5399, 9}, {4500, 8}, {2700, 4}, {900, 2}, {899, 1}, {1, 1}}) {
+  for (const auto& [left, price, offer] : std::vector<Case>{{12'000, 20, ChestOffer::kSkip},
+                                                            {5400, 9, ChestOffer::kSkip},
+                                                            {5399, 9},
+                                                            {4500, 8},
+                                                            {2700, 4},
+                                                            {900, 2},
+                                                            {899, 1},
+                                                            {1, 1}}) {
     MoveClock(SecondsLeft(0) - left);
     EXPECT_EQ(OpenNowPrice(0), price) << left;
     EXPECT_EQ(OfferFor(0), offer) << left;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "chests/chest_data.h"
+#include "chests/chest_controll.h"
 #include "progression/equipment/power_points.h"
 #include "progression/shop/exchange.h"
 #include "shell/audio/audio_ref.h"
@@ -82,6 +82,7 @@ void UIChestPopUp::ShooterChestClaimBtnMethod(int No) {
   const Popup& popup = *view_.chest.popup;
   const bool is_leaving = popup.IsShown() && !popup.IsOpen();
   if (is_leaving || !wallet::Spend(Money::Diamonds(Popup2BtnCoinvalue.at(No)))) return;
+  ChestControll::Instance->SelectedPurchaseChestDisplay(No, popup.IsOpen() ? Popup::kCloseSeconds : 0);
   OnHidePopUp2();
 }
 

@@ -27,11 +27,12 @@ Image& StretchedArt(Node& parent, std::string_view path) {
 MoneyFace BuildMoneyFace(Node& face) {
   Image& stand = kit::Art(face, "", at::Fill());
   Image& window = kit::Art(stand.node(), "", at::Fill(22, 74, 22, 132));
-  const MoneyFace money{.stand = stand,
-                        .window = window,
-                        .heap = kit::Art(window.node(), "", at::Centre(0, 0, 300, 250)),
-                        .heading = kit::Text(stand.node(), "", at::Top(0, 42, 292, 52), theme::kName.Sized(40)),
-                        .amount = kit::Amount(stand.node(), "", at::Bottom(0, -78, 292, 92))};
+  const MoneyFace money{
+      .stand = stand,
+      .window = window,
+      .heap = kit::Art(window.node(), "", at::Centre(0, 0, 300, 250)),
+      .heading = kit::Text(stand.node(), "", at::Top(0, 42, 292, 52), theme::kName.Sized(40)),
+      .amount = kit::Amount(stand.node(), "", at::Bottom(0, -78, 292, 92))};
   money.amount.amount->style = theme::kButton;
   kit::Twinkles(window.node(), at::Fill(40), 2);
   return money;
@@ -40,7 +41,8 @@ MoneyFace BuildMoneyFace(Node& face) {
 Node& BuildMystery(Node& face) {
   Node& mystery = StretchedArt(face, "Cards/Mystery").node();
   kit::Text(mystery, "Bonus", at::Top(0, 62, 250, 56), theme::kName.Sized(44));
-  kit::TextButton(mystery, "ChestBonus", at::Bottom(0, -84, 270, 96), kit::Tone::kGo, "Reveal", kit::kVideoIcon);
+  kit::TextButton(mystery, "ChestBonus", at::Bottom(0, -84, 270, 96), kit::Tone::kGo, "Reveal",
+                  kit::kVideoIcon);
   return mystery;
 }
 
@@ -48,18 +50,19 @@ Node& BuildMystery(Node& face) {
 Node& BuildUnlockedMark(Node& face) {
   Node& mark = face.AddChild("Unlocked", at::Top(0, 36, 0, 0));
   mark.Hide();
-  mark.Add<Particles>(ParticleStyle{.picture = LoadPicture("UI/Confetti"),
-                                    .burst = 70,
-                                    .lifetime = 1.8f,
-                                    .size = 24,
-                                    .source = {kCardSize.x, 40},
-                                    .speed = 620,
-                                    .heading = -90,
-                                    .spread = 240,
-                                    .gravity = {0, 700},
-                                    .drag = 1.6f,
-                                    .spin = 540,
-                                    .colors = {theme::kReward, theme::kGo, theme::kNeutral, theme::kAlert, kWhite}});
+  mark.Add<Particles>(
+      ParticleStyle{.picture = LoadPicture("UI/Confetti"),
+                    .burst = 70,
+                    .lifetime = 1.8f,
+                    .size = 24,
+                    .source = {kCardSize.x, 40},
+                    .speed = 620,
+                    .heading = -90,
+                    .spread = 240,
+                    .gravity = {0, 700},
+                    .drag = 1.6f,
+                    .spin = 540,
+                    .colors = {theme::kReward, theme::kGo, theme::kNeutral, theme::kAlert, kWhite}});
   Node& spring = mark.AddChild("Spring");
   kit::PopIn(spring);
   kit::Ribbon(spring, "Unlocked!", at::Centre(0, 4, 540, 132)).node().parent()->SetScale(0.64f);
@@ -68,10 +71,12 @@ Node& BuildUnlockedMark(Node& face) {
 
 void BuildItemFace(Node& face, Card card, RewardCard& view) {
   const bool is_puck = card == kFirstPuckCard || card == kSecondPuckCard;
-  view.item = BuildItemCard(face.AddChild(kNames[card], at::Fill()), is_puck ? Item::PuckSet(0) : Item::Striker(0));
+  view.item =
+      BuildItemCard(face.AddChild(kNames[card], at::Fill()), is_puck ? Item::PuckSet(0) : Item::Striker(0));
   Node& badge = kit::Panel(face, "UI/Toast", at::TopRight(-62, 240, 176, 104));
   badge.SetScale(0.66f);
-  view.pieces = kit::Text(badge, "", at::Fill(22, 6, 22, 14), theme::kTitle.Sized(58).Colored(theme::kReward));
+  view.pieces =
+      kit::Text(badge, "", at::Fill(22, 6, 22, 14), theme::kTitle.Sized(58).Colored(theme::kReward));
   view.unlocked = BuildUnlockedMark(face);
 }
 
@@ -153,7 +158,8 @@ RewardCard BuildRewardCard(Node& table, Card card, Vec2 chest_mouth) {
   Animator& flash = BuildFlash(sides.face);
   view.flash = flash;
   view.animator
-      ->Define("Reveal", [&root, sides, &flash, chest_mouth] { return Reveal(root, sides, flash, chest_mouth); })
+      ->Define("Reveal",
+               [&root, sides, &flash, chest_mouth] { return Reveal(root, sides, flash, chest_mouth); })
       .Define("Summary", [&root, sides] { return GrowInSummary(root, sides); });
   return view;
 }

@@ -23,7 +23,8 @@ struct OfferButton {
 };
 
 constexpr std::array<OfferButton, 5> kOfferButtons{{
-    {ChestOffer::kStart, "ChestStart", Tone::kGo, "Start Unlock", "Icons/Key", &ChestControll::ChestBtnMethod},
+    {ChestOffer::kStart, "ChestStart", Tone::kGo, "Start Unlock", "Icons/Key",
+     &ChestControll::ChestBtnMethod},
     {ChestOffer::kParallel, "ChestParallel", Tone::kVideo, "Unlock This Too", kit::kVideoIcon,
      &ChestControll::ParellelBtnMethod},
     {ChestOffer::kSkip, "ChestSkip", Tone::kVideo, "Skip 90 Minutes", kit::kVideoIcon,

@@ -113,8 +113,8 @@ void BuildChest(Node& table, Node& flash, View& view) {
   kit::CoinFountain(burst, {}).Show();
   kit::Sparks(burst, {}).Show();
 
-  const ChestParts chest{box,   view.closed_chest->node(), view.open_chest->node(), glow, BuildTickets(table, view),
-                         burst, flash};
+  const ChestParts chest{
+      box, view.closed_chest->node(), view.open_chest->node(), glow, BuildTickets(table, view), burst, flash};
   view.MiddleObj =
       table.Add<Animator>()
           .Define("Open",
@@ -152,8 +152,7 @@ ChestCollectionPower& BuildPowerDrop(Node& table) {
               [&drop, kPlace, kAbove] {
                 drop.SetPosition(kAbove);
                 drop.opacity = 0;
-                return tween::Move(drop, kPlace, 1, Ease::kOutQuart)
-                    .With(tween::Fade(drop, 1, 0.3f));
+                return tween::Move(drop, kPlace, 1, Ease::kOutQuart).With(tween::Fade(drop, 1, 0.3f));
               })
       .Define("Out", [&drop, kAbove] {
         return tween::Delay(1.5f)
@@ -172,7 +171,8 @@ void BuildCounters(Node& canvas, View& view) {
 
 void BuildFooter(Node& table, View& view) {
   constexpr float kY = 750;
-  view.Tapchesttocollect = kit::Text(table, "Tap to collect", at::Centre(0, kY + 10, 800, 70), theme::kButton).node();
+  view.Tapchesttocollect =
+      kit::Text(table, "Tap to collect", at::Centre(0, kY + 10, 800, 70), theme::kButton).node();
   kit::Pulse(*view.Tapchesttocollect);
   view.FooterObj = table.AddChild("Footer", at::Centre(0, kY - 10, 0, 0));
   kit::PopIn(*view.FooterObj);
@@ -184,10 +184,12 @@ void Bind(const View& view, ChestCeremony& ceremony) {
   view.BgButtonClick->Get<Button>()->OnClick(ceremony, &ChestCeremony::BgBtnClickMethod);
   view.FooterObj->GetInChildren<Button>()->OnClick(ceremony, &ChestCeremony::Leave);
   view.ChestMainCanvas->Add<BackKey>([&ceremony] { ceremony.Leave(); });
-  cards[kFirstStrikerCard].item->upgrade_button().OnClick(ceremony, &ChestCeremony::Shooter1NumberUpgradeBtnMethod);
-  cards[kSecondStrikerCard].item->upgrade_button().OnClick(ceremony, &ChestCeremony::Shooter2NumberUpgradeBtnMethod);
-  cards[kQuestionMarkCard].mystery->GetInChildren<Button>()->OnClick(ceremony,
-                                                                     &ChestCeremony::QuestionMarkVideoBtnMethod);
+  cards[kFirstStrikerCard].item->upgrade_button().OnClick(ceremony,
+                                                          &ChestCeremony::Shooter1NumberUpgradeBtnMethod);
+  cards[kSecondStrikerCard].item->upgrade_button().OnClick(ceremony,
+                                                           &ChestCeremony::Shooter2NumberUpgradeBtnMethod);
+  cards[kQuestionMarkCard].mystery->GetInChildren<Button>()->OnClick(
+      ceremony, &ChestCeremony::QuestionMarkVideoBtnMethod);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ constexpr Box kFootBox = at::Bottom(0, -56, 204, 58);
 constexpr std::size_t IndexOf(SlotState state) { return static_cast<std::size_t>(state); }
 
 /// The card of one state, with the chest on it.
-Node& BuildLook(Node& place, SlotView& view, SlotState state, const std::string& name, const std::string& colour) {
+Node& BuildLook(Node& place, SlotView& view, SlotState state, const std::string& name,
+                const std::string& colour) {
   Node& look = kit::CardButton(place, place.name + name, at::Fill()).node();
   look.Hide();
   kit::Panel(look, "UI/Card" + colour, at::Fill());
@@ -74,7 +75,9 @@ SlotView BuildSlot(Node& row, int slot) {
 }
 
 void BindSlot(const SlotView& view, int slot, ChestControll& chests) {
-  const auto button = [&view](SlotState state) -> Button& { return *view.looks[IndexOf(state)]->Get<Button>(); };
+  const auto button = [&view](SlotState state) -> Button& {
+    return *view.looks[IndexOf(state)]->Get<Button>();
+  };
   button(kLocked).OnClick(chests, &ChestControll::ShowChestPopUp, slot);
   button(kUnlocking).OnClick(chests, &ChestControll::TimeRelatedShowChestPopUp, slot);
   button(kReady).OnClick(chests, &ChestControll::ReadyOpenBtnMethod, slot);
@@ -83,8 +86,10 @@ void BindSlot(const SlotView& view, int slot, ChestControll& chests) {
 }  // namespace
 
 void BuildChests(const HomeLayout& home) {
-  ChestControll::View view{.popup = BuildChestPopup(*home.screen), .ceremony = BuildChestScreen(*home.screen)};
-  for (int slot = 0; slot < kChestSlotCount; ++slot) view.AllChestObj[slot] = BuildSlot(*home.chest_row, slot);
+  ChestControll::View view{.popup = BuildChestPopup(*home.screen),
+                           .ceremony = BuildChestScreen(*home.screen)};
+  for (int slot = 0; slot < kChestSlotCount; ++slot)
+    view.AllChestObj[slot] = BuildSlot(*home.chest_row, slot);
 
   auto& chests = home.screen->Add<ChestControll>(view);
   for (int slot = 0; slot < kChestSlotCount; ++slot) BindSlot(view.AllChestObj[slot], slot, chests);

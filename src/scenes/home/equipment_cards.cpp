@@ -22,11 +22,12 @@ Tween SpringOff(Node& lock) {
 
 /// The heading, the picture in its window, and the name. Returns where they end.
 float BuildFace(Node& host, ItemKind kind, ItemCard::View& view) {
-  const float height = kind == ItemKind::kPuckSet ? 244 : 204;
-  const float side = kind == ItemKind::kStriker ? 176 : 200;
+  const float extra = host.Size().y - ItemCardSize(kind).y;
+  const float height = (kind == ItemKind::kPuckSet ? 244 : 204) + extra;
+  const float side = (kind == ItemKind::kStriker ? 176 : 200) + extra * 0.6f;
   view.heading = kit::Text(host, "", at::Top(0, 37, kInnerWidth, 44), theme::kLabel.Sized(30));
   view.window = kit::Art(host, "", at::Top(0, kWindowTop + height / 2, kInnerWidth, height));
-  view.picture = kit::Art(view.window->node(), "", at::Top(0, 102, side, side));
+  view.picture = kit::Art(view.window->node(), "", at::Top(0, 102 + extra / 2, side, side));
   view.lock = kit::Art(view.window->node(), "Icons/Lock", at::TopRight(-40, 42, 72, 72)).node();
   view.name = kit::Text(host, "", at::Top(0, kWindowTop + height + 27, kInnerWidth, 48), theme::kName);
   return kWindowTop + height + 54;

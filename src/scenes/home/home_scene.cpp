@@ -1,7 +1,7 @@
 #include "scenes/home/home_scene.h"
 
-#include "scenes/home/equipment_page.h"
 #include "scenes/home/chests.h"
+#include "scenes/home/equipment_page.h"
 #include "scenes/home/game_modes.h"
 #include "scenes/home/home_layout.h"
 #include "scenes/home/home_services.h"
