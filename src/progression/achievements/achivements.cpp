@@ -2,6 +2,8 @@
 
 #include "progression/achievements/play_mode_achivment.h"
 #include "progression/flight/effect_controllers.h"
+#include "progression/levels/experience.h"
+#include "shell/services/rewarded_video.h"
 
 namespace carrom {
 namespace {
@@ -17,6 +19,8 @@ bool MarkIfMet(Goal goal) {
 
 void Achivements::OnCreate() {
   if (!Instance) Instance = this;
+  OnVideoReward(VideoPurpose::DBAchivement, *this, &Achivements::AddAchivementVideoMethod);
+  OnVideoReward(VideoPurpose::DBQuest, *this, &Achivements::AddQuestVideoMethod);
 }
 
 void Achivements::OnUpdate() {
@@ -45,7 +49,7 @@ void Achivements::ResetAllQuests() {
 
 void Achivements::AllAchivementsUsed() {
   for (const GoalCard& card : view_.achievements) {
-    MarkIfMet(card.goal);
+    if (MarkIfMet(card.goal)) GainExperience(&LevelAllData::AchievementsUnlock);
     card.ShowProgress();
   }
 }
@@ -79,9 +83,15 @@ void Achivements::AchivementNotification() {
 
 void Achivements::QuestNotification() { view_.QuestNotifyObj1.Show(ClaimableCount(GoalKind::kQuest)); }
 
-void Achivements::DoubleRecivedAchivementMethod(int No) { keys::SelectAchivementNoAD.Set(No); }
+void Achivements::DoubleRecivedAchivementMethod(int No) {
+  keys::SelectAchivementNoAD.Set(No);
+  RequestRewardedVideo(VideoPurpose::DBAchivement);
+}
 
-void Achivements::DoubleRecivedQuestsMethod(int No) { keys::SelectQuestNoAD.Set(No); }
+void Achivements::DoubleRecivedQuestsMethod(int No) {
+  keys::SelectQuestNoAD.Set(No);
+  RequestRewardedVideo(VideoPurpose::DBQuest);
+}
 
 void Achivements::Claim(Goal goal) {
   PlayClick();

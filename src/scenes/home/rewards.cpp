@@ -6,6 +6,13 @@
 namespace carrom {
 
 void BuildRewards(const HomeLayout& home) {
+  BuildAchievementsPage(home);
+  BuildPrizeWheel(home);
+  // Of the popups that are open together, the later one here lies on top.
+  BuildFreeCoins(home);
+  BuildLevelUp(home);
+  BuildDailyReward(home);
+
   home.screen->AddChild("RewardFlight", at::Fill())
       .Add<EffectController>(home.coins.view.icon, home.diamonds.view.icon);
   BuildBanner(*home.screen);

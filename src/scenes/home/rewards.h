@@ -8,4 +8,10 @@ namespace carrom {
 /// The reward flight, the banner and all of the below.
 void BuildRewards(const HomeLayout& home);
 
+void BuildAchievementsPage(const HomeLayout& home);
+void BuildPrizeWheel(const HomeLayout& home);
+void BuildFreeCoins(const HomeLayout& home);
+void BuildLevelUp(const HomeLayout& home);
+void BuildDailyReward(const HomeLayout& home);
+
 }  // namespace carrom

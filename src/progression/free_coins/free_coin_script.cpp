@@ -1,0 +1,136 @@
+#include "progression/free_coins/free_coin_script.h"
+
+#include <fmt/format.h>
+
+#include "progression/achievements/achivements.h"
+#include "progression/achievements/play_mode_achivment.h"
+#include "progression/flight/effect_controllers.h"
+#include "progression/levels/experience.h"
+#include "shell/data/player_data_manager.h"
+#include "shell/services/rewarded_video.h"
+
+namespace carrom {
+namespace {
+
+/// A wait on the device's clock, which is kept in the store.
+struct Cooldown {
+  FlagKey running;
+  TimeKey since;
+  int seconds;
+
+  void Start() const {
+    since.SetNow();
+    running.Set();
+  }
+
+  /// 0 once it has run out, and from then on whatever the clock does.
+  int SecondsLeft() const {
+    if (!running.IsSet()) return 0;
+    const int left = seconds - since.SecondsSince();
+    if (left <= 0) running.Clear();
+    return std::max(left, 0);
+  }
+};
+
+constexpr Cooldown kGiftWait{keys::ClaimBtnFreeCoins, keys::CurrentTimeforFreeCoins, 3 * 60 * 60};
+constexpr Cooldown kLadderWait{keys::ResetFreeCoins, keys::CurrentTimeforResetVideo, 30 * 60};
+
+std::string ClockText(int seconds) {
+  return fmt::format(" {:02} : {:02} : {:02}", seconds / 3600 % 60, seconds / 60 % 60, seconds % 60);
+}
+
+void CountVideoPayment() {
+  constexpr int kFreeCoinsQuest = 4;
+  keys::freecoins100times.Add();
+  keys::QuestUsed(kFreeCoinsQuest).Add();
+  PlayModeAchivment::Achiv8Method();
+  PlayModeAchivment::Quest4Method();
+  Achivements::Refresh();
+}
+
+}  // namespace
+
+void FreeCoinScript::OnCreate() {
+  if (!Instance) Instance = this;
+  view_.popup->dismiss = [this] { ClosePopup(); };
+  OnVideoReward(VideoPurpose::WatchVideoFreeCoins, *this, &FreeCoinScript::AddWatchVideoFreeCoins);
+  OnVideoReward(VideoPurpose::WatchVideoFreeReward, *this, &FreeCoinScript::AddWatchVideoFreeReward);
+}
+
+void FreeCoinScript::OnStart() { ShowLadder(); }
+
+void FreeCoinScript::OnUpdate() {
+  if (std::exchange(WVFCoins, false)) VideoCompletedWatchVideoFreeCoins();
+  if (std::exchange(WVFReward, false)) VideoCompletedWatchVideoFreeReward(keys::SelectFreeReward.Get());
+  FollowGiftWait();
+  FollowLadderWait();
+}
+
+void FreeCoinScript::CheckPopupUsed() {
+  PlayClick();
+  const bool has_ladder = PlayerDataManager::pPlayerData().Level >= kLadderLevel;
+  view_.PopupMain->SetActive(has_ladder);
+  view_.PopupFreeCoins->SetActive(!has_ladder);
+  view_.popup->Open();
+}
+
+void FreeCoinScript::claimbtn() {
+  if (kGiftWait.SecondsLeft() > 0) return;
+  PlayClick();
+  kGiftWait.Start();
+  EffectController::Instance->FlyCoinsHome(*view_.gift, kCoins);
+}
+
+void FreeCoinScript::FollowGiftWait() {
+  const int left = kGiftWait.SecondsLeft();
+  view_.ClaimBtn->SetActive(left == 0);
+  view_.TimerObj->SetActive(left > 0);
+  view_.badge.Show(left == 0 ? 1 : 0);
+  if (view_.TimerObj->IsShown()) view_.timer->text = ClockText(left);
+}
+
+void FreeCoinScript::WatchVideoFreeCoins() { RequestRewardedVideo(VideoPurpose::WatchVideoFreeCoins); }
+
+void FreeCoinScript::VideoCompletedWatchVideoFreeCoins() {
+  EffectController::Instance->FlyCoinsHome(*view_.Freecoinstartpartical, kCoins);
+  CountVideoPayment();
+}
+
+void FreeCoinScript::WatchVideoFreeReward(int No) {
+  if (RequestRewardedVideo(VideoPurpose::WatchVideoFreeReward)) keys::SelectFreeReward.Set(No);
+}
+
+void FreeCoinScript::VideoCompletedWatchVideoFreeReward(int No) {
+  const int done = keys::CompletedFreeReward.Get();
+  if (No <= done || No > kLadderSteps) return;
+
+  const int coins = Shared<RewardTables>().FreeRewardCoinValue[No - 1];
+  EffectController::Instance->FlyCoinsHome(*view_.steps[No - 1].coins, coins);
+  // A ladder that started afresh while the video ran stays at its start.
+  if (No == done + 1) keys::CompletedFreeReward.Set(No);
+  if (No == 1) kLadderWait.Start();
+  if (No == kLadderSteps) GainExperience(&LevelAllData::RewardCollections);
+  ShowLadder();
+  CountVideoPayment();
+}
+
+void FreeCoinScript::FollowLadderWait() {
+  const int left = kLadderWait.SecondsLeft();
+  view_.ResetRelated->SetActive(left > 0);
+  if (view_.ResetRelated->IsShown()) view_.ResetTimeTxt->text = ClockText(left);
+  if (left > 0 || keys::CompletedFreeReward.Get() == 0) return;
+  keys::CompletedFreeReward.Set(0);
+  ShowLadder();
+}
+
+void FreeCoinScript::ShowLadder() {
+  const int done = keys::CompletedFreeReward.Get();
+  for (int index = 0; index < kLadderSteps; ++index) {
+    const LadderStep& step = view_.steps[index];
+    step.collected->SetActive(index < done);
+    step.collect->SetActive(index == done);
+    step.locked->SetActive(index > done);
+  }
+}
+
+}  // namespace carrom
