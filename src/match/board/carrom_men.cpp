@@ -4,6 +4,7 @@
 #include "match/controller/game_manager.h"
 #include "match/decorations/drop_shadow.h"
 #include "match/utils.h"
+#include "progression/achievements/play_mode_achivment.h"
 
 namespace carrom {
 namespace {
@@ -84,6 +85,8 @@ void CarromMen::CountPot() {
   constexpr int kPottingQuest = 2;
   keys::Pottotalof1000ball.Add();
   keys::QuestUsed(kPottingQuest).Add();
+  PlayModeAchivment::Achiv6Method();
+  PlayModeAchivment::Quest2Method();
 }
 
 void CarromMen::DropInto(const Pockets& pocket, std::function<void()> arrived) {

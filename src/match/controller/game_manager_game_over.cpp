@@ -1,5 +1,6 @@
 #include "match/board/board_geometry.h"
 #include "match/controller/game_manager.h"
+#include "progression/achievements/play_mode_achivment.h"
 #include "shell/data/player_data_manager.h"
 
 namespace carrom {
@@ -31,6 +32,19 @@ void SetRecentGameData(bool data) {
 
 void CountOneMore(int& count) {
   if (count < std::numeric_limits<int>::max()) ++count;
+}
+
+void AnnounceGoalsOfAWin() {
+  PlayModeAchivment::Achiv0Method();
+  PlayModeAchivment::Achiv1Method();
+  PlayModeAchivment::Achiv2Method();
+  PlayModeAchivment::Achiv3Method();
+  PlayModeAchivment::Achiv4Method();
+  PlayModeAchivment::Achiv5Method();
+  PlayModeAchivment::Achiv7Method();
+  PlayModeAchivment::Quest0Method();
+  PlayModeAchivment::Quest1Method();
+  PlayModeAchivment::Quest3Method();
 }
 
 }  // namespace
@@ -88,6 +102,7 @@ void GameManager::UpdateStatsOnGameWin() {
     keys::SingleTurnData.Clear();
   }
 
+  AnnounceGoalsOfAWin();
   player.XP += LevelShowData.LevelDataobj.GameWon;
   setAiGameRecentGame(false);
   AiGameWinRate();

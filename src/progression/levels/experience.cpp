@@ -7,8 +7,6 @@ namespace carrom {
 
 void GainExperience(float levels) { PlayerDataManager::pPlayerData().XP += levels; }
 
-void GainExperience(float LevelAllData::*event) {
-  GainExperience(Match().LevelShowData.LevelDataobj.*event);
-}
+void GainExperience(float LevelAllData::*event) { GainExperience(Match().LevelShowData.LevelDataobj.*event); }
 
 }  // namespace carrom

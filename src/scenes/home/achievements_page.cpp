@@ -80,7 +80,9 @@ Animator& BuildStamp(Node& corner, Node& tick) {
   return corner.Add<Animator>().Define("Claim", [&tick, &sparks] {
     sparks.Show();
     tick.SetScale(2);
-    return tween::Scale(tick, 1, 0.3f, Ease::kOutBack).Then(tween::Delay(1)).Then([&sparks] { sparks.Hide(); });
+    return tween::Scale(tick, 1, 0.3f, Ease::kOutBack).Then(tween::Delay(1)).Then([&sparks] {
+      sparks.Hide();
+    });
   });
 }
 
@@ -103,15 +105,16 @@ GoalCard BuildCard(Node& content, const ListLook& look, int number) {
   };
   Node& corner = face.AddChild("Corner", at::Right(-144, 0, 240, 210));
   Node& tick = BuildMark(corner, "Icons/Done", "Claimed", kWhite);
-  return {.goal = goal,
-          .progress = kit::Bar(face, at::TopLeft(486, 106, 532, 48)),
-          .coins = BuildReward(face, kit::kCoinIcon, text(reward.coins), at::TopLeft(340, 176, 240, 66)),
-          .diamonds = BuildReward(face, kit::kDiamondIcon, text(reward.diamonds), at::TopLeft(572, 176, 180, 66)),
-          .running = BuildMark(corner, "Icons/Time", "In progress", theme::kMist),
-          .claimable = BuildClaimable(corner, ClaimName(look, number)),
-          .tick = tick,
-          .highlight = highlight,
-          .animator = BuildStamp(corner, tick)};
+  return {
+      .goal = goal,
+      .progress = kit::Bar(face, at::TopLeft(486, 106, 532, 48)),
+      .coins = BuildReward(face, kit::kCoinIcon, text(reward.coins), at::TopLeft(340, 176, 240, 66)),
+      .diamonds = BuildReward(face, kit::kDiamondIcon, text(reward.diamonds), at::TopLeft(572, 176, 180, 66)),
+      .running = BuildMark(corner, "Icons/Time", "In progress", theme::kMist),
+      .claimable = BuildClaimable(corner, ClaimName(look, number)),
+      .tick = tick,
+      .highlight = highlight,
+      .animator = BuildStamp(corner, tick)};
 }
 
 /// One of the two lists, with the button above that shows it.
@@ -144,7 +147,8 @@ GoalList BuildList(Node& page, const ListLook& look, float chooser_x) {
   kit::Text(chooser.node(), look.caption, at::Fill(116, 4, 50, 20), theme::kName.Sized(42));
   built.badge = kit::Badge(chooser.node(), at::TopRight(-24, 12, 56, 56));
 
-  for (int number = 0; number < count; ++number) built.cards.push_back(BuildCard(scroll.content(), look, number));
+  for (int number = 0; number < count; ++number)
+    built.cards.push_back(BuildCard(scroll.content(), look, number));
   return built;
 }
 

@@ -15,7 +15,8 @@ struct Offer {
   Node& picture;
 };
 
-Offer BuildOffer(Node& paper, float x, const std::string& rarity, std::string title, std::string_view picture) {
+Offer BuildOffer(Node& paper, float x, const std::string& rarity, std::string title,
+                 std::string_view picture) {
   Node& card = kit::Panel(paper, "UI/Card" + rarity, at::Top(x, 300, 428, 600));
   kit::Text(card, std::move(title), at::Top(0, 46, 380, 56), theme::kName.Sized(42));
   Node& window = kit::Panel(card, "UI/CardWindow" + rarity, at::Top(0, 254, 388, 340));
@@ -77,7 +78,8 @@ Node& BuildLadderPreview(Node& room) {
   kit::Art(well, "Icons/Lock", at::Right(-230, -100, 110, 110));
   kit::Text(well, "Reach level " + std::to_string(FreeCoinScript::kLadderLevel), at::Right(-230, 0, 400, 64),
             theme::kInk.Sized(52));
-  kit::Text(well, "to climb five steps of ever larger prizes", at::Right(-230, 88, 400, 100), theme::kBodyInk);
+  kit::Text(well, "to climb five steps of ever larger prizes", at::Right(-230, 88, 400, 100),
+            theme::kBodyInk);
   return well;
 }
 
@@ -103,7 +105,8 @@ void BuildFreeCoins(const HomeLayout& home) {
                             .timer = timer,
                             .Freecoinstartpartical = video.picture};
   Node& room = paper.AddChild("LadderRoom", at::BottomStrip(0, 500));
-  kit::Text(room, "Reward Ladder", at::TopLeft(196, 34, 360, 60), theme::kInk.Sized(48).Aligned(Align::kLeft));
+  kit::Text(room, "Reward Ladder", at::TopLeft(196, 34, 360, 60),
+            theme::kInk.Sized(48).Aligned(Align::kLeft));
   view.PopupFreeCoins = BuildLadderPreview(room);
   BuildLadder(room, view);
 
@@ -113,7 +116,9 @@ void BuildFreeCoins(const HomeLayout& home) {
   claim.OnClick(script, &FreeCoinScript::claimbtn);
   watch.OnClick(script, &FreeCoinScript::WatchVideoFreeCoins);
   for (int index = 0; index < kLadderSteps; ++index) {
-    room.Find(StepName(index))->Get<Button>()->OnClick(script, &FreeCoinScript::WatchVideoFreeReward, index + 1);
+    room.Find(StepName(index))
+        ->Get<Button>()
+        ->OnClick(script, &FreeCoinScript::WatchVideoFreeReward, index + 1);
   }
 }
 

@@ -16,8 +16,9 @@ Animator& BuildCelebration(Node& host, Node& star, Node& reward) {
     reward.SetScale(0);
     return tween::Scale(star, 1, 0.5f, Ease::kOutBack)
         .With(tween::Rotate(star, 0, 0.5f, Ease::kOutBack))
-        .With(tween::Delay(0.25f).Then([&sparks] { sparks.Show(); }).Then(
-            tween::Scale(reward, 1, 0.3f, Ease::kOutBack)));
+        .With(tween::Delay(0.25f)
+                  .Then([&sparks] { sparks.Show(); })
+                  .Then(tween::Scale(reward, 1, 0.3f, Ease::kOutBack)));
   });
 }
 

@@ -41,12 +41,15 @@ Animator& BuildLights(Node& wheel) {
   const auto chase = [&lights](float seconds) {
     return [&lights, seconds] {
       constexpr float kBulbDegrees = 22.5f;
-      return tween::Delay(seconds).Then([&lights] { lights.rotation = kBulbDegrees - lights.rotation; }).Looped();
+      return tween::Delay(seconds)
+          .Then([&lights] { lights.rotation = kBulbDegrees - lights.rotation; })
+          .Looped();
     };
   };
   auto& animator = lights.Add<Animator>();
   animator.Define("Rest", chase(0.6f)).DefineFlag("Spinning", chase(0.09f), chase(0.6f));
-  lights.Add<PlayWhileShown>([&animator] { return tween::Call([&animator] { animator.SetTrigger("Rest"); }); });
+  lights.Add<PlayWhileShown>(
+      [&animator] { return tween::Call([&animator] { animator.SetTrigger("Rest"); }); });
   return animator;
 }
 
@@ -79,7 +82,8 @@ void BuildSpinControls(Node& page, SpinWheel::View& view) {
   Node& pill = kit::Panel(page, "UI/Pill", at::Centre(0, 440, 420, 84));
   kit::Art(pill, "Icons/Wheel", at::Left(36, 0, 96, 96));
   kit::Text(pill, "Free spins", at::Centre(0, 0, 220, 56), theme::kName.Sized(42));
-  view.FreeSpintxtvalue = kit::Text(pill, "", at::Right(-58, 0, 84, 60), theme::kButton.Colored(theme::kReward));
+  view.FreeSpintxtvalue =
+      kit::Text(pill, "", at::Right(-58, 0, 84, 60), theme::kButton.Colored(theme::kReward));
 
   const Box box = at::Centre(0, 610, 520, 168);
   Button& spin = kit::TextButton(page, "Spin", box, Tone::kGo, "Spin!");
