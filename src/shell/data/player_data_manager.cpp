@@ -54,7 +54,10 @@ void PlayerDataManager::OnCreate() {
   App::Current().Settling.Subscribe(*this, [this] { SaveChanges(); });
 }
 
-void PlayerDataManager::OnQuit() { OwedReward::PayAll(); }
+void PlayerDataManager::OnQuit() {
+  // A start that failed has loaded no wallet to pay into.
+  if (pInstance == this) OwedReward::PayAll();
+}
 
 void PlayerDataManager::LoadDeviceData() { saved_device_ = Load(kDeviceFile, pDeviceData()); }
 
