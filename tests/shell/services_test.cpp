@@ -1,4 +1,5 @@
 #include "shell/data/player_data_manager.h"
+#include "shell/data/wallet.h"
 #include "shell/services/custom_vibration.h"
 #include "shell/services/links.h"
 #include "shell/services/review_request.h"
@@ -18,7 +19,7 @@ using ServicesTest = ScriptedGameTest;
 TEST_F(ServicesTest, TheLeaderboardOpensOnceAfterASignInThatSucceeds) {
   platform::ScriptedGameServices& services = outside->game_services;
   EXPECT_FALSE(services.initialised);
-  PlayerDataManager::pPlayerData().GameStats.HighestCoinLevel = 81000;
+  wallet::Credit(Money::Coins(76000));
   Press("Leaderboard");
   EXPECT_EQ(services.scores["Coins"], 81000);
   services.SignedInChanged.Raise(false);

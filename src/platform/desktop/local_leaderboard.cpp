@@ -45,7 +45,7 @@ Node& BuildPage(std::int64_t best) {
   AddText(row, score, at::Right(-236, 0, 270, 80), kInk.Sized(52).Aligned(Align::kRight));
   AddPicture(row, "Images/UI/coin 1", at::Right(-56, 0, 68, 68));
 
-  AddText(sheet, "The most coins you have ever held.", at::Top(0, 755, 760, 80), kSentence.Colored(kPlum));
+  AddText(sheet, "Win matches to raise your record!", at::Top(0, 755, 760, 80), kSentence.Colored(kPlum));
   return page;
 }
 

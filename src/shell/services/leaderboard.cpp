@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "shell/audio/audio_ref.h"
 #include "shell/data/player_data_manager.h"
+#include "shell/data/wallet.h"
 
 namespace carrom {
 
@@ -29,7 +30,10 @@ void LeaderboardOpener::OnStart() {
 
 void LeaderboardOpener::OnButtonClicked() {
   PlayClick();
-  LeaderboardService::Instance->Coin(PlayerDataManager::pPlayerData().GameStats.HighestCoinLevel);
+  // The score would otherwise lag behind the wallet until a profile panel had been drawn.
+  int& highest = PlayerDataManager::pPlayerData().GameStats.HighestCoinLevel;
+  highest = std::max(highest, WholeCoins(wallet::Coins()));
+  LeaderboardService::Instance->Coin(highest);
 
   platform::GameServices& services = *platform::Current().game_services;
   if (services.IsSignedIn()) return services.ShowLeaderboards();
