@@ -3,6 +3,7 @@
 #include "progression/achievements/play_mode_achivment.h"
 #include "shell/ui/flourishes.h"
 #include "shell/ui/kit.h"
+#include "shell/ui/safe_area.h"
 
 namespace carrom {
 namespace {
@@ -25,7 +26,7 @@ void BuildBanner(Node& canvas) {
   Node& host = canvas.AddChild("AchievementBanner", at::Fill());
   host.order = theme::order::kNotice;
 
-  Node& banner = kit::Panel(host, "UI/CardLegendary", at::Top(0, 108, 900, 186));
+  Node& banner = kit::Panel(AddSafeArea(host), "UI/CardLegendary", at::Top(0, 108, 900, 186));
   banner.Hide();
   DropInAndOut(banner);
   kit::Panel(banner, "UI/Well", at::Fill(16, 16, 16, 34));
