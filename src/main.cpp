@@ -3,7 +3,6 @@
 #include <random>
 
 #include "engine/app.h"
-#include "engine/audio/audio.h"
 #include "engine/core/device_clock.h"
 #include "engine/storage/folders.h"
 #include "engine/window/window.h"
@@ -18,7 +17,6 @@ int main() {
              .data = FindDataFolder("carrom"),
              .seed = std::random_device()(),
              .clock = &clock});
-    Shared<Audio>().output = OpenSoundDevice();
     platform::InstallDesktopPlatform();
     carrom::StartGame();
     RunInWindow(app, "Carrom", LoadPicture("WindowIcon"));

@@ -5,6 +5,7 @@
 
 #include <malloc.h>
 
+#include "engine/audio/audio.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/window/frame_pacer.h"
@@ -25,6 +26,8 @@ class Host final : public Object {
     display_.Open(title, Bitmap::LoadPng(icon->file));
     renderer_.emplace(display_.device(), app, std::move(loader));
     Show();
+    // Only now, because a sound server can be slow to answer.
+    app_.Shared<Audio>().output = OpenSoundDevice();
   }
 
   void Run() {
