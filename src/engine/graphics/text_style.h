@@ -18,6 +18,9 @@ struct TextStyle {
   Color outline_color = kBlack;
   Align align = Align::kCentre;
   bool wraps = false;  ///< Also break lines between words.
+  /// The bytes of the first line that have a line under them: from the one up to the other.
+  std::size_t underline_from = 0;
+  std::size_t underline_to = 0;
 
   bool operator==(const TextStyle&) const = default;
 

@@ -17,11 +17,23 @@ int MasterFor(float em) {
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
 
+Pixel Opaque(Color color) {
+  const auto byte = [](float value) { return static_cast<std::uint8_t>(Round(Clamp01(value) * 255)); };
+  return {byte(color.r), byte(color.g), byte(color.b), 255};
+}
+
+/// Rules off the style's part of `line`, which begins at `left` and was set in `font` of size `master`.
+void Underline(Bitmap& sheet, const Font& font, int master, const std::string& line, const TextStyle& style, int left, int baseline) {
+  const int from = left + font.Width(line.substr(0, style.underline_from));
+  const int to = left + font.Width(line.substr(0, style.underline_to));
+  const int top = baseline + master / 6;
+  for (int y = top; y < top + master / 10; ++y) std::ranges::fill(sheet.Row(y).subspan(from, to - from), Opaque(style.color));
+}
+
 /// Lays `color` over `sheet` wherever `coverage`, with its top left at (`left`, `top`), has ink.
 void Ink(Bitmap& sheet, const SDL_Surface* coverage, int left, int top, Color color) {
   if (coverage == nullptr) return;
-  const auto byte = [](float value) { return static_cast<std::uint8_t>(Round(Clamp01(value) * 255)); };
-  const Pixel ink{byte(color.r), byte(color.g), byte(color.b), 255};
+  const Pixel ink = Opaque(color);
   const int width = std::min(coverage->w, sheet.width() - left);
   for (int y = 0; y < std::min(coverage->h, sheet.height() - top); ++y) {
     const auto* amounts =
@@ -85,6 +97,10 @@ Lettering DrawLettering(Fonts& fonts, const std::vector<std::string>& lines, con
   };
   if (outline > 0) ink_lines(outline, style.outline_color);
   ink_lines(0, style.color);
+  if (style.underline_from < style.underline_to && !lines.empty()) {
+    const int indent = Round(static_cast<float>(widest - font.Width(lines.front())) * alignment);
+    Underline(sheet, font, master, lines.front(), style, left + indent, baseline);
+  }
 
   Lettering lettering{sheet.Shrunk(pixels(right), pixels(bottom))};
   lettering.bitmap.BleedEdges();

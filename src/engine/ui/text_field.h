@@ -22,6 +22,7 @@ class TextField final : public TextReceiver {
   const std::string& text() const { return text_; }
   void SetText(std::string_view text);
   void Focus();
+  void Blur();
   bool IsTappable() const override { return true; }
 
  private:
@@ -30,7 +31,6 @@ class TextField final : public TextReceiver {
   void OnRelease(const Touch& touch, bool inside) override;
   void OnText(std::string_view utf8) override { SetText(text_ + std::string(utf8)); }
   void OnKey(Key key) override;
-  void Blur();
   void Refresh();
 
   Handle<Label> label_;

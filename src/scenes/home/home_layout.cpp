@@ -39,8 +39,8 @@ void BuildHeader(HomeLayout& home, Node& safe_area) {
                          theme::kLabel.Aligned(Align::kLeft).Colored(theme::kReward));
   home.experience = kit::Bar(profile, at::Left(276, 41, 244, 38));
 
-  home.coins = BuildCounter(bar, "Coins", Purse::kCoins, at::Right(-506, 2, 284, 82));
-  home.diamonds = BuildCounter(bar, "Diamonds", Purse::kDiamonds, at::Right(-246, 2, 224, 82));
+  home.coins = BuildCounter(bar, "Coins", Purse::kCoins, at::Right(-511, 2, 278, 82));
+  home.diamonds = BuildCounter(bar, "Diamonds", Purse::kDiamonds, at::Right(-248, 2, 212, 82));
   home.settings =
       kit::RoundButton(bar, "Settings", at::Right(-70, 2, 116, 116), Tone::kNeutral, "Icons/Settings");
 }

@@ -6,6 +6,8 @@
 #include "scenes/home/home_layout.h"
 #include "scenes/home/home_services.h"
 #include "scenes/home/rewards.h"
+#include "scenes/home/profile.h"
+#include "scenes/home/settings.h"
 #include "scenes/home/shop_page.h"
 
 namespace carrom {
@@ -14,6 +16,8 @@ void BuildHomeScene(Stage& stage) {
   const HomeLayout home = BuildHomeLayout(stage.canvas());
   BuildGameModes(home);
   BuildHomeServices(home);
+  BuildProfile(home);
+  BuildSettings(home);
   BuildEquipmentPage(home, BuildShopPage(home));
   BuildRewards(home);
   BuildChests(home);

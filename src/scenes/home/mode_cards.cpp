@@ -114,7 +114,6 @@ ModeCards BuildModeCards(Node& room) {
         AddCard(*sides.back, std::string("Pass") + look.name, look, "UI/CardTeal", "Two players");
     AddFriends(cards.pass_and_play[i]->node(), at::Top(0, 326, 170, 100));
   }
-  kit::Rock(kit::Art(cards.against_computer[1]->node(), "Icons/Crown", at::Top(0, 16, 128, 128)).node());
   AddPassAndPlaySwitch(row.emplace_back(AddTwoSided(room, at::Top(0, 606, 840, 146), 3 * kStagger)), cards);
 
   cards.animator = room.Add<Animator>().DefineFlag(

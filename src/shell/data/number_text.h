@@ -5,6 +5,9 @@
 
 namespace carrom {
 
+/// A whole number with its thousands set apart: "12,500".
+std::string Grouped(int amount);
+
 /// "9,999", then "10.00K", "2.50M" and "1.00B". Halves round away from zero.
 std::string Abbreviated(double amount);
 

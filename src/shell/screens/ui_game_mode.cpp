@@ -1,12 +1,68 @@
 #include "shell/screens/ui_game_mode.h"
 
+#include "match/controller/game_manager.h"
+#include "match/table/lobby_data_handler.h"
 #include "shell/audio/audio_ref.h"
+#include "shell/data/player_data_manager.h"
+#include "shell/data/ticks.h"
+#include "shell/screens/daily_clock.h"
+#include "shell/screens/opponent_draw.h"
+#include "shell/screens/ui_lobby.h"
+#include "shell/screens/variant.h"
+#include "shell/services/ads_manager.h"
+#include "shell/services/links.h"
 #include "shell/ui/generic_popup.h"
+#include "shell/ui/loading_screen.h"
 
 namespace carrom {
+namespace {
+
+void PrepareMatch(Variant variant, bool against_computer) {
+  GameManager& match = Match();
+  match.ResetData();
+  match._EnableBot = against_computer;
+  match.SelectGameMode(GameMode::PRACTICE);
+  match.SelectVariant(variant);
+  match._GameSceneName = InfoOf(variant).scene;
+}
+
+}  // namespace
 
 void UIGameMode::OnCreate() {
   if (!Instance) Instance = this;
+}
+
+void UIGameMode::OnStart() {
+  if (DailyRewardAvailable(PlayerDataManager::pPlayerData(), LocalTicksNow())) BeginNewDay();
+  LoadBannerAd();
+}
+
+void UIGameMode::BeginNewDay() {
+  keys::MiniGamesWatchVideoBtnfalse.Clear();
+}
+
+void UIGameMode::OpenTables(Variant variant) {
+  PlayClick();
+  Match().SelectVariant(variant);
+  view_.ClaiscPoint->text = InfoOf(variant).title;
+  view_.LobbyMenu->Open();
+  UILobby::Instance->onStartSetAllLobbyCardsData(LobbyDataHandler::Cards());
+}
+
+void UIGameMode::StartPassAndPlay(Variant variant) {
+  PlayClick();
+  PrepareMatch(variant, false);
+  Scene().Load(std::string(InfoOf(variant).scene));
+}
+
+void UIGameMode::multiplayerdata() {
+  PlayClick();
+  PrepareMatch(Variant::kDiscPool, true);
+  if (Match().pOpponentProfileData._Icon == nullptr) {
+    Match().SetBotData();
+    AllDataSetAi();
+  }
+  SceneTransitioner::Transition(scene::kDiscPool);
 }
 
 void UIGameMode::PlayWithFriend() {
@@ -14,6 +70,12 @@ void UIGameMode::PlayWithFriend() {
   PlayClick();
   view_.MiddleCenter->SetFlag("Check", true);
   After(kTurnOverSeconds, &UIGameMode::AA);
+
+  GameManager& match = Match();
+  match.m_BotData.SelectedOpponentFrame = PlayerDataManager::pProfileFrame();
+  match.m_PucksImage.SetSpriteSelectAiBot(
+      GiveMeANumberOfMarble(keys::TotalMarbleUnlocked.Get(), keys::PlayerMarbleSelected.Get(), CosmeticRandom()));
+  match.FirstTimeTossPlayer1 = true;
 }
 
 void UIGameMode::PlayClassisOffAnim() {
@@ -36,6 +98,7 @@ void UIGameMode::DataSelectedFooter(int no) {
     tab.FooterSelectedObj->SetActive(chosen);
     tab.FooterMainObj->SetActive(chosen);
   }
+  view_.LobbyMenu->HideAtOnce();
   // Without its button there would be no way back from pass-and-play.
   view_.BackButton->Hide();
   ClosePassAndPlay();
@@ -54,6 +117,41 @@ void UIGameMode::OnGameLeave() {
 void UIGameMode::OnConfirm() {
   PlayClick();
   App::Current().RequestQuit();
+}
+
+void UIGameMode::OnRateUsPopup() {
+  constexpr int kLaunchesBetweenAsking = 6;
+  if (keys::OpenRateUsPopup.Get() < kLaunchesBetweenAsking || keys::RateCompleted.IsSet()) return;
+  keys::OpenRateUsPopup.Set(0);
+  UIGenericPopUp::_Instance->ShowPopUp({.titleText = "Rate Us!",
+       .descriptionText = "If you like this game, Please take a moment to Rate us!",
+       .confirmButton = true,
+       .cancelButton = true,
+       .confirmButtonString = "Rate Now",
+       .cancelButtonString = "Later",
+       .onConfirm = RateUs});
+}
+
+void UIGameMode::RateUs() {
+  PlayClick();
+  keys::RateCompleted.Set();
+  links::OpenProductPage();
+}
+
+void UIGameMode::LoadBannerAd() {
+  if (AdsManager::Instance) AdsManager::Instance->LoadBanner();
+}
+
+void UIGameMode::HideBannerAd() {
+  if (AdsManager::Instance) AdsManager::Instance->hideBanner();
+}
+
+void UIGameMode::OnEnableLobbyClickBannerAdLoad() {
+  if (view_.LobbyMenu->IsShown()) LoadBannerAd();
+}
+
+void UIGameMode::OnEnableLobbyClickBannerAdHide() {
+  if (view_.LobbyMenu->IsShown()) HideBannerAd();
 }
 
 }  // namespace carrom

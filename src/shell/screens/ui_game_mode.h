@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "shell/screens/variant.h"
+#include "match/match_types.h"
 #include "shell/ui/popup.h"
 
 namespace carrom {
@@ -18,6 +18,8 @@ class UIGameMode final : public Component {
   };
   struct View {
     std::vector<Tab> tabs;          ///< The home tab first.
+    Handle<Popup> LobbyMenu;        ///< The list of tables.
+    Handle<Label> ClaiscPoint;      ///< Its title.
     Handle<Animator> MiddleCenter;  ///< Its flag "Check" turns the variants' cards over for pass-and-play.
     Handle<Node> BackButton;        ///< Turns them back.
   };
@@ -26,20 +28,44 @@ class UIGameMode final : public Component {
 
   explicit UIGameMode(View view) : view_(std::move(view)) {}
 
-  /// Open and close the choice of a match for two on this device.
+  // Choose a variant and open the list of tables.
+  void PlayClassisAnim() { OpenTables(Variant::kDiscPool); }
+  void PlayCarromAnim() { OpenTables(Variant::kCarromGame); }
+  void PlayPointAnim() { OpenTables(Variant::kFreeStyle); }
+
+  // Open and close the choice of a match for two on this device, and start one.
   void PlayWithFriend();
   void PlayClassisOffAnim();
+  void OnPracticeModePlayClassic() { StartPassAndPlay(Variant::kDiscPool); }
+  void OnPracticeModePlayCarrom() { StartPassAndPlay(Variant::kCarromGame); }
+  void OnPracticeModePlayPoint() { StartPassAndPlay(Variant::kFreeStyle); }
+
+  /// Starts "Disc Pool" against the computer, with no fee and no search.
+  void multiplayerdata();
 
   void DataSelectedFooter(int no);
   /// Asks whether to quit.
   void OnGameLeave();
+  /// Asks for a rating every sixth launch, until one is given.
+  void OnRateUsPopup();
+
+  // The banner, at any time or only over the list of tables.
+  void LoadBannerAd();
+  void HideBannerAd();
+  void OnEnableLobbyClickBannerAdLoad();
+  void OnEnableLobbyClickBannerAdHide();
 
  private:
   void OnCreate() override;
+  void OnStart() override;
+  static void BeginNewDay();
+  void OpenTables(Variant variant);
+  static void StartPassAndPlay(Variant variant);
   void ClosePassAndPlay();
   void AA() { view_.BackButton->Show(); }
   void BB() { view_.BackButton->Hide(); }
   static void OnConfirm();
+  static void RateUs();
 
   View view_;
 };

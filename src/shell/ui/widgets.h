@@ -1,6 +1,7 @@
 // Small behaviours that screens share.
 #pragma once
 
+#include "engine/core/utf8.h"
 #include "engine/ui/scroll_view.h"
 #include "shell/prelude.h"
 
@@ -13,6 +14,22 @@ using OnEnableAnimation = PlayWhileShown;
 class OnEnableScrollPos final : public Component {
  private:
   void OnEnable() override { node().Get<ScrollView>()->SetOffset(0); }
+};
+
+/// Draws a line under the characters from `underlineStart` up to `underlineEnd` of the label on its node.
+class Underline final : public Component {
+ public:
+  Underline(std::size_t start, std::size_t end) : underlineStart(start), underlineEnd(end) {}
+
+ private:
+  void OnStart() override {
+    Label& label = *node().Get<Label>();
+    label.style.underline_from = CleanText(label.text, underlineStart).size();
+    label.style.underline_to = CleanText(label.text, underlineEnd).size();
+  }
+
+  std::size_t underlineStart;
+  std::size_t underlineEnd;
 };
 
 enum class SettingToggleType { Music, SFX, IgnoreChatMessage, Vibration, Notification };
