@@ -10,7 +10,8 @@ Node& AddBand(Node& screen) {
   band.Hide();
   band.Add<Block>(theme::kPlum.WithAlpha(0.88f));
   kit::Art(band, "UI/Glow", at::Fill(), theme::kAlert.WithAlpha(0.55f)).fit = Image::Fit::kStretch;
-  for (const Box& edge : {at::TopStrip(0, kEdge), at::BottomStrip(0, kEdge)}) band.AddChild("Edge", edge).Add<Block>(theme::kReward);
+  for (const Box& edge : {at::TopStrip(0, kEdge), at::BottomStrip(0, kEdge)})
+    band.AddChild("Edge", edge).Add<Block>(theme::kReward);
   return band;
 }
 

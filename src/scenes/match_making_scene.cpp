@@ -21,7 +21,8 @@ constexpr float kFaceSize = 262;
 
 /// A contender's card, which enters from `side` (-1 left, 1 right).
 Node& AddCard(Node& column, float side, std::string_view rarity) {
-  Node& card = kit::Panel(column, "UI/Card" + std::string(rarity), at::Centre(side * kCardX, kCardY, 424, 540));
+  Node& card =
+      kit::Panel(column, "UI/Card" + std::string(rarity), at::Centre(side * kCardX, kCardY, 424, 540));
   kit::Panel(card, "UI/CardWindow" + std::string(rarity), kWindow);
   kit::SlideIn(card, {side * 420, 0});
   return card;
@@ -58,7 +59,9 @@ Reel AddReel(Node& card) {
   Node& window = card.AddChild("Reel", kWindow).AddChild("Window", at::Fill(5));
   window.clips = true;
   Node& strip = window.AddChild("Strip");
-  const auto place = [](int i) { return at::Centre(0, -kReelPitch * static_cast<float>(i), kFaceSize, kFaceSize); };
+  const auto place = [](int i) {
+    return at::Centre(0, -kReelPitch * static_cast<float>(i), kFaceSize, kFaceSize);
+  };
 
   Node& unknown = kit::Art(strip, "UI/Circle", place(0), theme::kWell).node();
   kit::Art(unknown, "Icons/Question", at::Fill(60));
@@ -85,7 +88,8 @@ Node& AddWaitingBoard(Node& column) {
     };
     ring.Add<PlayWhileShown>([spread] { return tween::Number(0, 1, kSpreadSeconds, spread).Looped(); });
   }
-  kit::Art(place, "MarbleImages/striker83_83/" + std::to_string(keys::PlayerShooterSelected.Get()), at::Centre(0, 0, 130, 130));
+  kit::Art(place, "MarbleImages/striker83_83/" + std::to_string(keys::PlayerShooterSelected.Get()),
+           at::Centre(0, 0, 130, 130));
   place.SetActive(!Match().RematchGame);
   return place;
 }
@@ -96,9 +100,11 @@ void DefineSearch(Animator& animator, const Reel& reel, const UIMatchMaking::Sid
   constexpr float kBrakeSeconds = 0.6f;
   Node& frame = opponent.portrait.frame->node();
   animator
-      .Define("Start", [reel, &frame] {
-        return tween::Move(reel.strip, {0, kLapLength}, kSpinSeconds, Ease::kInQuad).With(tween::Fade(frame, 0, 0.2f));
-      })
+      .Define("Start",
+              [reel, &frame] {
+                return tween::Move(reel.strip, {0, kLapLength}, kSpinSeconds, Ease::kInQuad)
+                    .With(tween::Fade(frame, 0, 0.2f));
+              })
       .Define("Stop", [reel, &frame, &status, &board, &screen, &name = opponent.name->node()] {
         name.opacity = 0;
         return tween::Move(reel.strip, -reel.last->node().position(), kBrakeSeconds, Ease::kOutBack)
@@ -110,7 +116,8 @@ void DefineSearch(Animator& animator, const Reel& reel, const UIMatchMaking::Sid
             .Then(tween::Scale(frame, 1, 0.3f, Ease::kOutBack))
             .With(tween::Fade(frame, 1, 0.15f))
             .With(tween::Fade(name, 1, 0.2f))
-.Then(tween::Scale(board, 0, 0.3f, Ease::kInBack)).Then([&board] { board.Hide(); });
+            .Then(tween::Scale(board, 0, 0.3f, Ease::kInBack))
+            .Then([&board] { board.Hide(); });
       });
 }
 
@@ -136,13 +143,14 @@ void BuildMatchMakingScene(Stage& stage) {
   const TableHeader header = BuildTableHeader(screen);
 
   kit::Rays(column, at::Centre(0, kCardY, 1500, 1500), kWhite.WithAlpha(0.22f));
-  Label& status = kit::Text(column, Match().RematchGame ? "Rematch!" : "Finding an opponent…", at::Centre(0, -650, 960, 100), theme::kTitle.Sized(72));
+  Label& status = kit::Text(column, Match().RematchGame ? "Rematch!" : "Finding an opponent…",
+                            at::Centre(0, -650, 960, 100), theme::kTitle.Sized(72));
   kit::Bob(status.node(), 12, 1.6f);
 
   Node& board = AddWaitingBoard(column);
   Node& pot = AddPot(column);
-  Label& prize = kit::Text(kit::Panel(pot, "UI/PanelDark", at::Centre(0, 196, 460, 140)), "0", at::Fill(24, 4, 24, 22),
-                           theme::kTitle.Sized(80).Colored(theme::kReward));
+  Label& prize = kit::Text(kit::Panel(pot, "UI/PanelDark", at::Centre(0, 196, 460, 140)), "0",
+                           at::Fill(24, 4, 24, 22), theme::kTitle.Sized(80).Colored(theme::kReward));
   Node& own_card = AddCard(column, -1, "Rare");
   Node& other_card = AddCard(column, 1, "Legendary");
   const Reel reel = AddReel(other_card);

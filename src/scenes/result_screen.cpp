@@ -34,15 +34,19 @@ Node& AddVictory(Node& column, float side) {
   const char* for_two = side < 0 ? "Player 1 Wins!" : "Player 2 Wins!";
 
   Node& victory = AddHidden(column, "Victory", at::Fill());
-  kit::Rays(victory, at::Centre(0, kEmblemY, 1000, 1000), glad ? theme::kReward.WithAlpha(0.75f) : theme::kMist.WithAlpha(0.2f));
-  Node& emblem = kit::Panel(victory, glad ? "Emblems/Win" : "Emblems/Lose", at::Centre(0, kEmblemY, 520, 400));
+  kit::Rays(victory, at::Centre(0, kEmblemY, 1000, 1000),
+            glad ? theme::kReward.WithAlpha(0.75f) : theme::kMist.WithAlpha(0.2f));
+  Node& emblem =
+      kit::Panel(victory, glad ? "Emblems/Win" : "Emblems/Lose", at::Centre(0, kEmblemY, 520, 400));
   kit::PopIn(emblem, 0.1f);
-  const Label& title = kit::Ribbon(victory, computer ? (glad ? "You Win!" : "You Lose") : for_two, at::Centre(0, kEmblemY + 210, 680, 132));
+  const Label& title = kit::Ribbon(victory, computer ? (glad ? "You Win!" : "You Lose") : for_two,
+                                   at::Centre(0, kEmblemY + 210, 680, 132));
   kit::PopIn(*title.node().parent(), 0.22f);
 
   Node& halo = kit::Rays(victory, at::Centre(side * kSideX, kPortraitY, 560, 560), theme::kReward);
   kit::PopIn(halo, 0.4f);
-  Node& crown = kit::Panel(victory, "Icons/Crown", at::Centre(side * (kSideX + 84), kPortraitY - 134, 130, 130));
+  Node& crown =
+      kit::Panel(victory, "Icons/Crown", at::Centre(side * (kSideX + 84), kPortraitY - 134, 130, 130));
   crown.rotation = side * 28;
   crown.order = theme::order::kPopup + 2;
   kit::PopIn(crown, 0.5f);
@@ -63,7 +67,8 @@ UIResultScreen::Side AddSide(Node& column, float side, Node& victory) {
   Node& coins = AddCoinStream(column, kPrize, place, kFlowSeconds);
   kit::CoinFountain(coins, at::Centre(kPrize.x, kPrize.y, 0, 0)).SetActive(side < 0);
 
-  Node& bubble = kit::Panel(column, side < 0 ? "UI/BubbleGo" : "UI/Bubble", at::Centre(place.x, place.y - 200, 440, 116));
+  Node& bubble = kit::Panel(column, side < 0 ? "UI/BubbleGo" : "UI/Bubble",
+                            at::Centre(place.x, place.y - 200, 440, 116));
   kit::Art(bubble, side < 0 ? "UI/BubbleGoTail" : "UI/BubbleTail", at::Bottom(0, 9, 56, 34));
   bubble.order = theme::order::kPopup + 3;
   bubble.Hide();
@@ -88,9 +93,12 @@ Label& AddPrize(Node& place) {
   Node& prize = place.AddChild("Prize");
   kit::Art(prize, "Heaps/Coins3", at::Centre(0, -10, 380, 316));
   prize.Add<PlayWhileShown>([&prize] {
-    return tween::Delay(kFlowSeconds).Then(tween::Scale(prize, 0, 0.25f, Ease::kInBack)).Then([&prize] { prize.Hide(); });
+    return tween::Delay(kFlowSeconds).Then(tween::Scale(prize, 0, 0.25f, Ease::kInBack)).Then([&prize] {
+      prize.Hide();
+    });
   });
-  return kit::Text(kit::Panel(prize, "UI/PanelDark", at::Centre(0, 176, 400, 124)), "", at::Fill(24, 2, 24, 22), theme::kTitle.Colored(theme::kReward));
+  return kit::Text(kit::Panel(prize, "UI/PanelDark", at::Centre(0, 176, 400, 124)), "",
+                   at::Fill(24, 2, 24, 22), theme::kTitle.Colored(theme::kReward));
 }
 
 Tween DropChest(Node& shine, Node& chest, Node& sparks, Node& caption) {
@@ -123,10 +131,12 @@ Reward AddReward(Node& column, Node& defeat) {
   const Box box = at::Centre(kPrize.x, kPrize.y, 0, 0);
   Node& place = column.AddChild("Reward", box);
   if (Match().IsAgainstComputer()) {
-    AddRemark(defeat.AddChild("Comfort", box), "MarbleImages/marble83_83/Group0", {260, 260}, "Better luck next time!", kFlowSeconds + 0.3f);
+    AddRemark(defeat.AddChild("Comfort", box), "MarbleImages/marble83_83/Group0", {260, 260},
+              "Better luck next time!", kFlowSeconds + 0.3f);
   } else {
     place.Hide();
-    AddRemark(column.AddChild("Praise", box), "MarbleImages/marble83_83/Group0", {260, 260}, "Well played, both of you!", 0.5f);
+    AddRemark(column.AddChild("Praise", box), "MarbleImages/marble83_83/Group0", {260, 260},
+              "Well played, both of you!", 0.5f);
   }
 
   Node& shine = kit::Rays(place, at::Centre(0, 20, 640, 640), theme::kReward);
@@ -136,10 +146,11 @@ Reward AddReward(Node& column, Node& defeat) {
   Node& full = AddRemark(place, "Chests/Empty", {434, 399}, "All chest slots are full");
   for (Node* later : {&shine, &chest.node(), &stored, &full}) later->Hide();
 
-  return {AddPrize(place), chest,
-          place.Add<Animator>()
-              .Define("ResultCoinAnimationAlpha", [&] { return DropChest(shine, chest.node(), sparks, stored); })
-              .Define("ChestSlotFull", [&full] { return tween::Call([&full] { full.Show(); }); })};
+  return {
+      AddPrize(place), chest,
+      place.Add<Animator>()
+          .Define("ResultCoinAnimationAlpha", [&] { return DropChest(shine, chest.node(), sparks, stored); })
+          .Define("ChestSlotFull", [&full] { return tween::Call([&full] { full.Show(); }); })};
 }
 
 struct Choices {
@@ -151,15 +162,17 @@ struct Choices {
 Choices AddChoices(Node& column) {
   Node& row = column.AddChild("Choices", at::Centre(0, kButtonsY, 1080, 156));
   kit::SlideIn(row, {0, 90}, 0.3f);
-  Button& rematch = kit::TextButton(row, "Rematch", at::Centre(204, 0, 540, 156), Tone::kGo, "Rematch", "Icons/Replay");
+  Button& rematch =
+      kit::TextButton(row, "Rematch", at::Centre(204, 0, 540, 156), Tone::kGo, "Rematch", "Icons/Replay");
   if (Match().IsAgainstComputer()) {
     const kit::AmountView fee = kit::Amount(rematch.node(), kit::kCoinIcon, at::TopRight(-110, -4, 220, 68));
     fee.amount->text = Abbreviated(Match().pSelectedLobbyTableData._EntryFeeValue);
   }
-  return {kit::TextButton(row, "ResultHome", at::Centre(-284, 0, 380, 156), Tone::kNeutral, "Home", "Icons/Home"), rematch,
-          row.Add<Animator>().Define("RematchOut", [&row] {
-            return tween::Scale(row, 0, 0.25f, Ease::kInBack).Then([&row] { row.Hide(); });
-          })};
+  return {
+      kit::TextButton(row, "ResultHome", at::Centre(-284, 0, 380, 156), Tone::kNeutral, "Home", "Icons/Home"),
+      rematch, row.Add<Animator>().Define("RematchOut", [&row] {
+        return tween::Scale(row, 0, 0.25f, Ease::kInBack).Then([&row] { row.Hide(); });
+      })};
 }
 
 /// Covers the match and whatever is open in it. The buttons are the only ways out.

@@ -14,10 +14,12 @@ constexpr float kHeaderHeight = 152;
 
 TableHeader BuildTableHeader(Node& screen) {
   Node& bar = kit::Panel(AddSafeArea(screen), "UI/Header", at::TopStrip(0, kHeaderHeight + 16));
-  kit::Text(bar, Match().pSelectedLobbyTableData._LobbyName, at::Left(430, -34, 520, 60), theme::kButton.Aligned(Align::kLeft));
+  kit::Text(bar, Match().pSelectedLobbyTableData._LobbyName, at::Left(430, -34, 520, 60),
+            theme::kButton.Aligned(Align::kLeft));
   const TableHeader header{
       .emblem = kit::Art(bar, "", at::Left(90, -10, 128, 128)),
-      .variant = kit::Text(bar, "", at::Left(430, 20, 520, 40), theme::kLabel.Sized(32).Colored(theme::kReward).Aligned(Align::kLeft)),
+      .variant = kit::Text(bar, "", at::Left(430, 20, 520, 40),
+                           theme::kLabel.Sized(32).Colored(theme::kReward).Aligned(Align::kLeft)),
       .coins = kit::Amount(bar, kit::kCoinIcon, at::Right(-170, -10, 280, 82))};
   header.coins.amount->text = Abbreviated(wallet::Coins());
   return header;
@@ -36,7 +38,8 @@ Node& AddCoinStream(Node& parent, Vec2 from, Vec2 to, float seconds) {
   const Vec2 across = Rotated(Normalized(to - from), 90);
   for (int i = 0; static_cast<float>(i) * kInterval + kFlightSeconds <= seconds; ++i) {
     Node& coin = kit::Panel(stream, kit::kCoinIcon, at::Centre(0, 0, 76, 76));
-    const auto fly = [&coin, from, to, bend = across * CosmeticRandom().Float(-kWidestBend, kWidestBend)](float t) {
+    const auto fly = [&coin, from, to,
+                      bend = across * CosmeticRandom().Float(-kWidestBend, kWidestBend)](float t) {
       const float arc = Direction(180 * t).y;
       coin.SetPosition(Lerp(from, to, t) + bend * arc);
       coin.SetScale(Clamp01(3 * arc));

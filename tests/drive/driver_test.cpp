@@ -1,4 +1,5 @@
 #include "engine/ui/scroll_view.h"
+#include "shell/services/ads_manager.h"
 #include "shell/ui/theme.h"
 #include "support/game_test.h"
 
@@ -62,6 +63,8 @@ TEST_F(DriverTest, TapsOnlyWhatAFingerReachesAndSaysWhyNot) {
 }
 
 TEST_F(DriverTest, SeesOnlyWhatAPlayerCanRead) {
+  AdsManager::Instance->hideBanner();
+  Wait(1);
   AddText("plain", {200, 200});
   AddText("faded", {200, 400}).opacity = 0.01f;
   AddText("outside", {1200, 400});

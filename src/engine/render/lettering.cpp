@@ -23,11 +23,13 @@ Pixel Opaque(Color color) {
 }
 
 /// Rules off the style's part of `line`, which begins at `left` and was set in `font` of size `master`.
-void Underline(Bitmap& sheet, const Font& font, int master, const std::string& line, const TextStyle& style, int left, int baseline) {
+void Underline(Bitmap& sheet, const Font& font, int master, const std::string& line, const TextStyle& style,
+               int left, int baseline) {
   const int from = left + font.Width(line.substr(0, style.underline_from));
   const int to = left + font.Width(line.substr(0, style.underline_to));
   const int top = baseline + master / 6;
-  for (int y = top; y < top + master / 10; ++y) std::ranges::fill(sheet.Row(y).subspan(from, to - from), Opaque(style.color));
+  for (int y = top; y < top + master / 10; ++y)
+    std::ranges::fill(sheet.Row(y).subspan(from, to - from), Opaque(style.color));
 }
 
 /// Lays `color` over `sheet` wherever `coverage`, with its top left at (`left`, `top`), has ink.

@@ -13,7 +13,8 @@ TextTextures::Key TextTextures::KeyOf(const TextBlock& block) {
           style.font,
           style.align,
           style.wraps,
- style.underline_from, style.underline_to,
+          style.underline_from,
+          style.underline_to,
           {style.size, style.outline, box.x, box.y, fill.r, fill.g, fill.b, edge.r, edge.g, edge.b}};
 }
 

@@ -35,7 +35,8 @@ class TextTextures {
   static constexpr int kLifetimeFrames = 90;
 
   /// The text, the font, and every other thing that decides the pixels.
-  using Key = std::tuple<std::string, std::string_view, Align, bool, std::size_t, std::size_t, std::array<float, 10>>;
+  using Key =
+      std::tuple<std::string, std::string_view, Align, bool, std::size_t, std::size_t, std::array<float, 10>>;
   struct Text {
     TextLayout layout;
     std::map<float, Stamp> stamps;

@@ -5,8 +5,8 @@
 #include "scenes/home/game_modes.h"
 #include "scenes/home/home_layout.h"
 #include "scenes/home/home_services.h"
-#include "scenes/home/rewards.h"
 #include "scenes/home/profile.h"
+#include "scenes/home/rewards.h"
 #include "scenes/home/settings.h"
 #include "scenes/home/shop_page.h"
 

@@ -26,8 +26,18 @@ struct Wares {
   void (ProfileCanvasScript::*buy)(int);
 };
 
-constexpr Wares kAvatars{"Avatar", "Avatars", kAvatarCount, false, &ProfileCanvasScript::AvtarSelectedShow, &ProfileCanvasScript::AvtarBuyMethod};
-constexpr Wares kFrames{"Frame", "Frames", kFrameCount, true, &ProfileCanvasScript::FrameSelectedShow, &ProfileCanvasScript::FramesBuyMethod};
+constexpr Wares kAvatars{"Avatar",
+                         "Avatars",
+                         kAvatarCount,
+                         false,
+                         &ProfileCanvasScript::AvtarSelectedShow,
+                         &ProfileCanvasScript::AvtarBuyMethod};
+constexpr Wares kFrames{"Frame",
+                        "Frames",
+                        kFrameCount,
+                        true,
+                        &ProfileCanvasScript::FrameSelectedShow,
+                        &ProfileCanvasScript::FramesBuyMethod};
 
 struct Shelf {
   Handle<Node> list;
@@ -63,7 +73,8 @@ void AddOffer(Shelf& shelf, Node& grid, const Wares& wares, int number, const Bo
     kit::Art(place, "Avatars/" + std::to_string(number), at::Fill(17));
   }
 
-  Button& tag = kit::TextButton(card, "Buy" + name, at::Bottom(0, -56, 212, 82), Tone::kGo, "", kit::kCoinIcon);
+  Button& tag =
+      kit::TextButton(card, "Buy" + name, at::Bottom(0, -56, 212, 82), Tone::kGo, "", kit::kCoinIcon);
   shelf.offers.push_back({kit::CaptionOf(tag), tag.node(), worn});
 }
 
@@ -78,13 +89,15 @@ Shelf BuildShelf(Node& shop, const Wares& wares, float tab_x) {
 
   Button& tab = kit::CardButton(shop, std::string(wares.title) + "Tab", at::Top(tab_x, 62, 496, 110));
   kit::Panel(tab.node(), "UI/Well", at::Fill(4, 6, 4, 16));
-  Shelf shelf{.list = list.node(), .tab = tab, .lit_tab = kit::Panel(tab.node(), "UI/SmallButtonReward", at::Fill())};
+  Shelf shelf{
+      .list = list.node(), .tab = tab, .lit_tab = kit::Panel(tab.node(), "UI/SmallButtonReward", at::Fill())};
   kit::Text(tab.node(), wares.title, at::Fill(20, 0, 20, 14), theme::kButton);
 
   for (int number = 0; number < wares.count; ++number) {
     const int row = number / kColumns;
     const Vec2 cell{static_cast<float>(number % kColumns) - 1.5f, static_cast<float>(row) + 0.5f};
-    AddOffer(shelf, list.content(), wares, number, at::Top(cell.x * kPitch.x, cell.y * kPitch.y + kPadding, 246, 316));
+    AddOffer(shelf, list.content(), wares, number,
+             at::Top(cell.x * kPitch.x, cell.y * kPitch.y + kPadding, 246, 316));
   }
   return shelf;
 }
@@ -128,14 +141,14 @@ void BuildProfile(const HomeLayout& home) {
   Node& paper = kit::Panel(sheet.content, "UI/Paper", at::Top(0, 26 + kPaperHeight / 2, 1020, kPaperHeight));
   TextField& field = BuildNameField(paper);
   Button& ok = kit::TextButton(field.node(), "NameOk", at::Right(-84, 4, 150, 100), Tone::kGo, "OK");
-  auto& stats = sheet.popup.node().Add<UIPlayerStats>(
-      UIPlayerStats::View{.ProfileCanvas = sheet.popup,
-                          ._HomeUserNameText = home.name,
-                          .UserNameTxt = field,
-                          .okbtn = ok.node(),
-                          .portrait = kit::Portrait(paper, at::TopLeft(164, 140, 270, 270)),
-                          .home_portrait = home.portrait,
-                          .record = kit::Record(paper, at::Top(0, 280 + kit::kRecordHeight / 2, 940, kit::kRecordHeight))});
+  auto& stats = sheet.popup.node().Add<UIPlayerStats>(UIPlayerStats::View{
+      .ProfileCanvas = sheet.popup,
+      ._HomeUserNameText = home.name,
+      .UserNameTxt = field,
+      .okbtn = ok.node(),
+      .portrait = kit::Portrait(paper, at::TopLeft(164, 140, 270, 270)),
+      .home_portrait = home.portrait,
+      .record = kit::Record(paper, at::Top(0, 280 + kit::kRecordHeight / 2, 940, kit::kRecordHeight))});
   home.profile->OnClick(stats, &UIPlayerStats::Show);
   ok.OnClick(stats, &UIPlayerStats::SetUserName);
   field.Submitted.Subscribe(stats, [&stats] { stats.SetUserName(); });

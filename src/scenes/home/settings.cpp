@@ -22,12 +22,14 @@ Node& AddSwitchLook(Node& row, std::string_view track, float side) {
 }
 
 /// A row that is one button, named `title`.
-ToggleButton& AddSwitch(Node& paper, float y, SettingToggleType type, const std::string& title, std::string_view icon) {
+ToggleButton& AddSwitch(Node& paper, float y, SettingToggleType type, const std::string& title,
+                        std::string_view icon) {
   Node& row = kit::CardButton(paper, title, at::Top(0, y, 790, 132)).node();
   kit::Panel(row, "UI/PaperWell", at::Fill());
   kit::Art(row, icon, at::Left(76, 0, 92, 92));
   kit::Text(row, title, at::Fill(146, 0, 210, 0), theme::kInk.Sized(46).Aligned(Align::kLeft));
-  return row.Add<ToggleButton>(type, AddSwitchLook(row, "UI/ToggleOn", 1), AddSwitchLook(row, "UI/ToggleOff", -1));
+  return row.Add<ToggleButton>(type, AddSwitchLook(row, "UI/ToggleOn", 1),
+                               AddSwitchLook(row, "UI/ToggleOff", -1));
 }
 
 Button& AddLink(Node& paper, std::string name, const std::string& text, const Box& box) {
@@ -52,7 +54,8 @@ void BuildSettings(const HomeLayout& home) {
       .Root = dialog.popup,
       ._SfxToggle = AddSwitch(paper, 76, SettingToggleType::SFX, "Sound", "Icons/Sound"),
       ._VibrationToggle = AddSwitch(paper, 224, SettingToggleType::Vibration, "Vibration", "Icons/Vibration"),
-      ._NotificationToggle = AddSwitch(paper, 372, SettingToggleType::Notification, "Notifications", "Icons/Bell"),
+      ._NotificationToggle =
+          AddSwitch(paper, 372, SettingToggleType::Notification, "Notifications", "Icons/Bell"),
       ._VersionNumber = AddVersion(paper, 820)};
   auto& settings = dialog.popup.node().Add<UISetting>(view);
   dialog.popup.dismiss = [&settings] { settings.hide(); };
@@ -61,19 +64,25 @@ void BuildSettings(const HomeLayout& home) {
   view._VibrationToggle->node().Get<Button>()->OnClick(settings, &UISetting::VibrateMethod);
   view._NotificationToggle->node().Get<Button>()->OnClick(settings, &UISetting::NotificationMethod);
 
-  const auto action = [&paper](std::string name, Vec2 place, Tone tone, std::string caption, std::string_view icon) -> Button& {
-    Button& button = kit::TextButton(paper, std::move(name), at::Top(place.x, place.y, 392, 132), tone, std::move(caption), icon);
+  const auto action = [&paper](std::string name, Vec2 place, Tone tone, std::string caption,
+                               std::string_view icon) -> Button& {
+    Button& button = kit::TextButton(paper, std::move(name), at::Top(place.x, place.y, 392, 132), tone,
+                                     std::move(caption), icon);
     kit::CaptionOf(button).style.size = 40;
     return button;
   };
-  action("Help", {-202, 534}, Tone::kGo, "How to play", "Icons/Question").OnClick(settings, &UISetting::HelpMethod);
+  action("Help", {-202, 534}, Tone::kGo, "How to play", "Icons/Question")
+      .OnClick(settings, &UISetting::HelpMethod);
   action("Share", {202, 534}, Tone::kReward, "Share", "Icons/Share").OnClick([] {
     PlayClick();
     SharingManager::shareText();
   });
-  action("MoreGames", {-202, 684}, Tone::kNeutral, "More games", "Icons/MoreGames").OnClick(settings, &UISetting::MoreGame);
-  action("Feedback", {202, 684}, Tone::kNeutral, "Feedback", "Icons/Mail").OnClick(settings, &UISetting::Feedbackmethod);
-  AddLink(paper, "Privacy", "Privacy policy", at::TopLeft(180, 820, 300, 60)).OnClick(settings, &UISetting::PrivacyPloicy);
+  action("MoreGames", {-202, 684}, Tone::kNeutral, "More games", "Icons/MoreGames")
+      .OnClick(settings, &UISetting::MoreGame);
+  action("Feedback", {202, 684}, Tone::kNeutral, "Feedback", "Icons/Mail")
+      .OnClick(settings, &UISetting::Feedbackmethod);
+  AddLink(paper, "Privacy", "Privacy policy", at::TopLeft(180, 820, 300, 60))
+      .OnClick(settings, &UISetting::PrivacyPloicy);
 }
 
 }  // namespace carrom

@@ -51,7 +51,8 @@ Label& FillCard(Node& card, const LobbyCardData& table) {
   kit::Rock(emblem.node());
 
   AddStake(card, -184, "Entry fee", kit::kCoinIcon, table._EntryFeeValue, kWhite);
-  AddStake(card, 184, "Prize", "Heaps/Coins" + std::to_string(1 + table.ID / 2 % 4), table._PrizeValue, theme::kReward);
+  AddStake(card, 184, "Prize", "Heaps/Coins" + std::to_string(1 + table.ID / 2 % 4), table._PrizeValue,
+           theme::kReward);
   AddChests(card, table.ID);
   Node& paper = kit::Panel(card, "UI/Paper", at::Top(0, 838, 728, 196));
   return kit::Text(paper, "", at::Fill(26, 14, 26, 30), theme::kBodyInk);
@@ -80,14 +81,16 @@ std::vector<Handle<Label>> AddCarousel(Node& column) {
   Node& content = window.AddChild("Content");
   window.Add<ScrollView>(ScrollView::Axis::kHorizontal, content, 0);
 
-  TablePager::View view{
-      .AllObjLobby = std::vector<Handle<Node>>(tables.size()),
-      .prevButton = kit::RoundButton(column, "PreviousTable", at::Top(-380, 1354, 136, 136), Tone::kNeutral, "Icons/Back"),
-      .nextButton = kit::RoundButton(column, "NextTable", at::Top(380, 1354, 136, 136), Tone::kNeutral, "Icons/Next"),
-      .unselectedPage = LoadPicture("UI/PageDot"),
-      .selectedPage = LoadPicture("UI/PageDotLit")};
+  TablePager::View view{.AllObjLobby = std::vector<Handle<Node>>(tables.size()),
+                        .prevButton = kit::RoundButton(column, "PreviousTable", at::Top(-380, 1354, 136, 136),
+                                                       Tone::kNeutral, "Icons/Back"),
+                        .nextButton = kit::RoundButton(column, "NextTable", at::Top(380, 1354, 136, 136),
+                                                       Tone::kNeutral, "Icons/Next"),
+                        .unselectedPage = LoadPicture("UI/PageDot"),
+                        .selectedPage = LoadPicture("UI/PageDotLit")};
   std::vector<Handle<Label>> rules(tables.size());
-  for (float x = -kDotPitch * static_cast<float>(tables.size() - 1) / 2; const LobbyCardData& table : tables) {
+  for (float x = -kDotPitch * static_cast<float>(tables.size() - 1) / 2;
+       const LobbyCardData& table : tables) {
     Node& card = kit::Panel(content, SkinOf(table), at::Centre(0, 0, kCardSize.x, kCardSize.y));
     // So that a drag may begin on a neighbour too.
     card.Add<Control>();
@@ -108,14 +111,17 @@ TableList BuildTableList(const HomeLayout& home) {
   AddScenery(popup.body());
 
   Node& column = popup.body().AddChild("Column", at::Centre(0, 0, 1080, 1476));
-  Label& title = kit::Text(column, "", at::Top(0, 66, 700, 84), theme::kTitle.Sized(72).Colored(theme::kReward));
+  Label& title =
+      kit::Text(column, "", at::Top(0, 66, 700, 84), theme::kTitle.Sized(72).Colored(theme::kReward));
   kit::Text(column, "Choose your table", at::Top(0, 128, 700, 44), theme::kLabel.Sized(32));
-  kit::RoundButton(popup.body(), "TableListClose", at::TopLeft(90, 90, 124, 124), Tone::kNeutral, "Icons/Back")
+  kit::RoundButton(popup.body(), "TableListClose", at::TopLeft(90, 90, 124, 124), Tone::kNeutral,
+                   "Icons/Back")
       .OnClick(popup, &Popup::Dismiss);
 
-  auto& lobby = popup.node().Add<UILobby>(UILobby::View{
-      ._RulesText = AddCarousel(column),
-      .counters = {home.coins.view.root->Get<WalletCounter>(), home.diamonds.view.root->Get<WalletCounter>()}});
+  auto& lobby =
+      popup.node().Add<UILobby>(UILobby::View{._RulesText = AddCarousel(column),
+                                              .counters = {home.coins.view.root->Get<WalletCounter>(),
+                                                           home.diamonds.view.root->Get<WalletCounter>()}});
   Button& play = kit::TextButton(column, "Play", at::Top(0, 1358, 500, 156), Tone::kGo, "Play");
   kit::CaptionOf(play).style = theme::kTitle.Sized(76);
   kit::Pulse(kit::CaptionOf(play).node());

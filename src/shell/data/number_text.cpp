@@ -17,7 +17,9 @@ constexpr Unit kUnits[] = {{1e9, 1e9, 'B'}, {1e6, 1e6, 'M'}, {1e4, 1e3, 'K'}};
 
 }  // namespace
 
-std::string Grouped(int amount) { return fmt::format("{}", fmt::group_digits(static_cast<unsigned>(amount))); }
+std::string Grouped(int amount) {
+  return fmt::format("{}", fmt::group_digits(static_cast<unsigned>(amount)));
+}
 
 std::string Abbreviated(double amount) {
   for (const Unit& unit : kUnits) {

@@ -11,10 +11,13 @@ int DrawSkipping(int first, int choices, int skipped, RandomSource& random) {
   return drawn < skipped ? drawn : drawn + 1;
 }
 
-void SetBar(const FloatKey& bar, const CountKey& statistic) { bar.Set(static_cast<float>(statistic.Get()) / kBarSteps); }
+void SetBar(const FloatKey& bar, const CountKey& statistic) {
+  bar.Set(static_cast<float>(statistic.Get()) / kBarSteps);
+}
 
 void DrawEquipment(const GameTableData& table) {
-  const int puck_set = GiveMeANumberOfMarble1(table.MarbleSelectedRange, keys::PlayerMarbleSelected.Get(), Random());
+  const int puck_set =
+      GiveMeANumberOfMarble1(table.MarbleSelectedRange, keys::PlayerMarbleSelected.Get(), Random());
   const int striker = DrawWhole(table.ShooterSelectedRange, Random());
   const int power = DrawWhole(table.PowerImageSelectedRange, Random());
 

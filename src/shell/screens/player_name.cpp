@@ -8,8 +8,9 @@ namespace carrom {
 namespace {
 
 /// The characters that show nothing, in UTF-8.
-constexpr std::array<std::string_view, 20> kBlanks{" ", "\u00A0", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009",
-    "\u200A", "\u200B", "\u200C", "\u200D", "\u202F", "\u205F", "\u3000", "\uFEFF"};
+constexpr std::array<std::string_view, 20> kBlanks{
+    " ",      "\u00A0", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007",
+    "\u2008", "\u2009", "\u200A", "\u200B", "\u200C", "\u200D", "\u202F", "\u205F", "\u3000", "\uFEFF"};
 
 std::string_view Trimmed(std::string_view text) {
   for (const std::string_view blank : kBlanks) {

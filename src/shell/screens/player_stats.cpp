@@ -28,7 +28,8 @@ void ShowRecord(const kit::RecordView& record) {
 
 void ShowResults(const kit::RecordView& record, int finished_games) {
   const std::span<const bool> recent = OwnRecord().RecentGames;
-  record.ShowRecent(recent.first(std::min(static_cast<std::size_t>(std::max(finished_games, 0)), recent.size())));
+  record.ShowRecent(
+      recent.first(std::min(static_cast<std::size_t>(std::max(finished_games, 0)), recent.size())));
 }
 
 }  // namespace
@@ -42,7 +43,9 @@ void UIPlayerStats::OnStart() {
   SetStatData();
 }
 
-void UIPlayerStats::OnUpdate() { view_.okbtn->SetActive(view_.UserNameTxt->text() != view_._HomeUserNameText->text); }
+void UIPlayerStats::OnUpdate() {
+  view_.okbtn->SetActive(view_.UserNameTxt->text() != view_._HomeUserNameText->text);
+}
 
 void UIPlayerStats::Show() {
   PlayClick();
@@ -120,9 +123,12 @@ void PlayingUIPlayerStats::setxpAndLevelData() const {
   const PlayerData& player = PlayerDataManager::pPlayerData();
   view_.level->text = std::to_string(player.Level);
   view_.experience->fill = Clamp01(player.XP);
-  view_.ShowEquipment(keys::PlayerShooterSelected.Get(), keys::PlayerMarbleSelected.Get(), keys::PlayerPowerSelected.Get());
-  view_.ShowStatistics({keys::PlayerShooterForceValue.Get(), keys::PlayerShooterAimValue.Get(), keys::PlayerShooterTimeValue.Get()},
-  {keys::PlayerPowerForceValue.Get(), keys::PlayerPowerAimValue.Get(), keys::PlayerPowerTimeValue.Get()});
+  view_.ShowEquipment(keys::PlayerShooterSelected.Get(), keys::PlayerMarbleSelected.Get(),
+                      keys::PlayerPowerSelected.Get());
+  view_.ShowStatistics(
+      {keys::PlayerShooterForceValue.Get(), keys::PlayerShooterAimValue.Get(),
+       keys::PlayerShooterTimeValue.Get()},
+      {keys::PlayerPowerForceValue.Get(), keys::PlayerPowerAimValue.Get(), keys::PlayerPowerTimeValue.Get()});
 }
 
 }  // namespace carrom

@@ -26,8 +26,10 @@ ProfilePrices::ProfilePrices() {
 }
 
 ProfileCanvasScript::ProfileCanvasScript(std::vector<Offer> frames, std::vector<Offer> avatars)
-    : frames_{std::move(frames), Shared<ProfilePrices>().AllFramesCoinValue, keys::PlayerFramesPurchase, keys::PlayerFramesSelected},
-      avatars_{std::move(avatars), Shared<ProfilePrices>().AllAvtarCoinValue, keys::PlayerAvtarPurchase, keys::PlayerAvtarSelected} {}
+    : frames_{std::move(frames), Shared<ProfilePrices>().AllFramesCoinValue, keys::PlayerFramesPurchase,
+              keys::PlayerFramesSelected},
+      avatars_{std::move(avatars), Shared<ProfilePrices>().AllAvtarCoinValue, keys::PlayerAvtarPurchase,
+               keys::PlayerAvtarSelected} {}
 
 void ProfileCanvasScript::OnStart() {
   Refresh(frames_);

@@ -40,7 +40,8 @@ void TablePager::SetPage(int aPageIndex) {
   _lerp = false;
   Choose(aPageIndex);
   scroll_->SetOffset(SnapOffset(_currentPage));
-  for (int page = 0; const Handle<Node>& card : view_.AllObjLobby) card->SetScale(page++ == _currentPage ? 1 : kAsideScale);
+  for (int page = 0; const Handle<Node>& card : view_.AllObjLobby)
+    card->SetScale(page++ == _currentPage ? 1 : kAsideScale);
   SetPageSelection(_currentPage);
 }
 
@@ -97,7 +98,8 @@ void TablePager::OnDrag() { SetPageSelection(GetNearestPage()); }
 void TablePager::OnEndDrag() {
   const float difference = scroll_->offset() - _startPosition;
   const bool is_fast_swipe = Time().real_now - _timeStamp < fastSwipeThresholdTime &&
-                             std::abs(difference) > fastSwipeThresholdDistance && std::abs(difference) < page_size_;
+                             std::abs(difference) > fastSwipeThresholdDistance &&
+                             std::abs(difference) < page_size_;
   if (!is_fast_swipe) return LerpToPage(GetNearestPage());
   if (difference > 0) return NextScreen();
   PreviousScreen();

@@ -2,6 +2,8 @@
 
 #include "match/controller/game_manager.h"
 #include "match/table/lobby_data_handler.h"
+#include "progression/achievements/achivements.h"
+#include "progression/daily/popup_reward.h"
 #include "shell/audio/audio_ref.h"
 #include "shell/data/player_data_manager.h"
 #include "shell/data/ticks.h"
@@ -38,6 +40,8 @@ void UIGameMode::OnStart() {
 }
 
 void UIGameMode::BeginNewDay() {
+  PopupReward::Instance->Show(PlayerDataManager::pPlayerData().DailyRewardCycleCount);
+  Achivements::Instance->ResetAllQuests();
   keys::MiniGamesWatchVideoBtnfalse.Clear();
 }
 
@@ -73,8 +77,8 @@ void UIGameMode::PlayWithFriend() {
 
   GameManager& match = Match();
   match.m_BotData.SelectedOpponentFrame = PlayerDataManager::pProfileFrame();
-  match.m_PucksImage.SetSpriteSelectAiBot(
-      GiveMeANumberOfMarble(keys::TotalMarbleUnlocked.Get(), keys::PlayerMarbleSelected.Get(), CosmeticRandom()));
+  match.m_PucksImage.SetSpriteSelectAiBot(GiveMeANumberOfMarble(
+      keys::TotalMarbleUnlocked.Get(), keys::PlayerMarbleSelected.Get(), CosmeticRandom()));
   match.FirstTimeTossPlayer1 = true;
 }
 
@@ -123,7 +127,8 @@ void UIGameMode::OnRateUsPopup() {
   constexpr int kLaunchesBetweenAsking = 6;
   if (keys::OpenRateUsPopup.Get() < kLaunchesBetweenAsking || keys::RateCompleted.IsSet()) return;
   keys::OpenRateUsPopup.Set(0);
-  UIGenericPopUp::_Instance->ShowPopUp({.titleText = "Rate Us!",
+  UIGenericPopUp::_Instance->ShowPopUp(
+      {.titleText = "Rate Us!",
        .descriptionText = "If you like this game, Please take a moment to Rate us!",
        .confirmButton = true,
        .cancelButton = true,

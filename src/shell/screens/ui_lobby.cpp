@@ -28,7 +28,8 @@ void UILobby::SetLobbyCardData(const LobbyCardData& lobbyCardData, int /*pageInd
 
 void UILobby::onStartSetAllLobbyCardsData(const std::vector<LobbyCardData>& uiLobbyCardData) const {
   for (const LobbyCardData& card : uiLobbyCardData) {
-    view_._RulesText.at(card._IndexValue)->text = Match().PlayPointMode ? card.PlayPoint_GameRules : card._GameRules;
+    view_._RulesText.at(card._IndexValue)->text =
+        Match().PlayPointMode ? card.PlayPoint_GameRules : card._GameRules;
   }
 }
 

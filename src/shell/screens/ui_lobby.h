@@ -12,7 +12,7 @@ namespace carrom {
 class UILobby final : public Component {
  public:
   struct View {
-    std::vector<Handle<Label>> _RulesText;  ///< Of each card, by page.
+    std::vector<Handle<Label>> _RulesText;        ///< Of each card, by page.
     std::vector<Handle<WalletCounter>> counters;  ///< The header's.
   };
 

@@ -20,7 +20,7 @@ class UIMatchMaking final : public Component {
     Handle<Label> ClaiscPoint;  ///< The variant.
     Handle<Image> m_Monument;   ///< The table's emblem.
     Side player;
-    Side opponent;  ///< Whose face is hidden at first.
+    Side opponent;               ///< Whose face is hidden at first.
     Handle<Animator> _Anim;      ///< "Start" spins a reel of faces, and "Stop" brings it to rest.
     Handle<Image> MaskEndAvtar;  ///< The face that it rests on.
     Handle<Node> MixedCoinBg;    ///< The prize's panel, hidden at first.

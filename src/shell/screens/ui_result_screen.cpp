@@ -49,7 +49,8 @@ void UIResultScreen::ShowProfiles() const {
     Present(view_.opponent, persona._Name, persona._Icon, people.SelectedOpponentFrame);
   } else {
     Present(view_.player, "Player 1", people.SelectedPlayer1Icon, own_frame);
-    Present(view_.opponent, "Player 2", people.SelectedOpponentPlaywithfirenIcon, people.SelectedOpponentFrame);
+    Present(view_.opponent, "Player 2", people.SelectedOpponentPlaywithfirenIcon,
+            people.SelectedOpponentFrame);
   }
 }
 
@@ -82,7 +83,8 @@ void UIResultScreen::OnGameOverEventHandler(const Player& player, WinType /*winT
   if (match.IsAgainstComputer()) AnimationTextMiddle(isUISet ? "You Won" : "Opponent Won", false);
   if (match.IsPassAndPlay()) AnimationTextMiddle(isUISet ? "Player1 Won" : "Player2 Won", false);
 
-  if (isUISet && !match.IsPassAndPlay()) prize_ = OwedReward(Money::Coins(match.pSelectedLobbyTableData._PrizeValue));
+  if (isUISet && !match.IsPassAndPlay())
+    prize_ = OwedReward(Money::Coins(match.pSelectedLobbyTableData._PrizeValue));
   if (isUISet && match.IsAgainstComputer()) WinChestSelected();
 
   After(kInterstitialAfter, &UIResultScreen::showInter);

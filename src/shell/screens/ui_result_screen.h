@@ -45,7 +45,8 @@ class UIResultScreen final : public Component {
     Side opponent;
     Handle<Label> ResultScreen_Cointxt;
     Handle<Image> ChestImageResult;
-    /// "ResultCoinAnimationAlpha" puts the chest in the prize's place; "ChestSlotFull" says why there is none.
+    /// "ResultCoinAnimationAlpha" puts the chest in the prize's place; "ChestSlotFull" says why there is
+    /// none.
     Handle<Animator> reward;
     Handle<Animator> Rematchobj;  ///< "RematchOut" takes the buttons away.
     Handle<Node> fireworks;       ///< For pass-and-play; hidden at first.

@@ -74,7 +74,8 @@ Routine UIResultScreen::ShowSlotsFull() {
 
 void UIResultScreen::AskForReview() {
   const int wins = PlayerDataManager::pPlayerData().GameStats.TotalGameWon;
-  if ((wins == 3 || wins == 100 || wins == 200) && rMnagaer::Instance) StartRoutine(rMnagaer::Requestreview());
+  if ((wins == 3 || wins == 100 || wins == 200) && rMnagaer::Instance)
+    StartRoutine(rMnagaer::Requestreview());
 }
 
 }  // namespace carrom

@@ -1,0 +1,95 @@
+#include "engine/input/input.h"
+#include "shell/data/keys.h"
+#include "shell/data/player_data_manager.h"
+#include "shell/data/wallet.h"
+#include "shell/screens/profile_canvas_script.h"
+#include "support/scripted_game_test.h"
+
+namespace carrom {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class ProfileTest : public ScriptedGameTest {
+ protected:
+  static PlayerData& Player() { return PlayerDataManager::pPlayerData(); }
+
+  void Rename(std::string name) {
+    Tap("Name");
+    for (std::size_t i = 0; i < kLongestName; ++i) App::Current().input().PressKey(Key::kBackspace);
+    Type(std::move(name));
+    Press("NameOk");
+  }
+};
+
+TEST_F(ProfileTest, SettingsANameAndAnAvatarOutlastARestart) {
+  Press("Settings");
+  for (const char* setting : {"Sound", "Vibration", "Notifications", "Vibration"}) Press(setting);
+  Press("SettingsPopupClose");
+  Press("Profile");
+  Rename("Zoë");
+  Press("BuyAvatar2");
+  const double left = 5000 - Shared<ProfilePrices>().AllAvtarCoinValue[2];
+
+  Restart();
+  const DeviceData& settings = PlayerDataManager::pDeviceData();
+  EXPECT_THAT((std::array{settings._IsSfxOn, settings._ISVibrationOn, settings._ISNotificationOn}),
+              ElementsAre(false, true, false));
+  EXPECT_TRUE(Sees("Zoë"));
+  EXPECT_EQ(Scene().Find("Profile")->GetInChildren<Image>()->picture, LoadPicture("Avatars/2"));
+  Press("Profile");
+  EXPECT_FALSE(CanTap("BuyAvatar2"));
+  EXPECT_EQ(wallet::Coins(), left);
+}
+
+TEST_F(ProfileTest, ANameIsTidiedCutAndNeverBlank) {
+  Press("Profile");
+  const std::pair<const char*, const char*> cases[] = {{"  Ravi K ", "Ravi K"},
+                                                       {"", "Ravi K"},
+                                                       {" \u3000\u00A0", "Ravi K"},
+                                                       {"A\xFF\nB", "AB"},
+                                                       {"ééééééééééééééééé", "éééééééééééééééé"}};
+  for (const auto& [typed, name] : cases) {
+    Rename(typed);
+    EXPECT_EQ(Player().Info.Name, name) << typed;
+  }
+  EXPECT_THAT(outside->device.toasts, ElementsAre("Please Enter Name", "Please Enter Name"));
+}
+
+TEST_F(ProfileTest, OnlyWhatIsPaidForCanBeWornAndItIsPaidForOnce) {
+  const int price = Shared<ProfilePrices>().AllFramesCoinValue[1];
+  ASSERT_TRUE(wallet::Spend(Money::Coins(5000 - price)));
+  Press("Profile");
+  Press("FramesTab");
+  Press("Frame1");
+  EXPECT_EQ(keys::PlayerFramesSelected.Get(), 0);
+
+  Press("BuyFrame2");
+  EXPECT_FALSE(keys::PlayerFramesPurchase(2).IsSet());
+  EXPECT_FALSE(CanTap("BuyFrame1")) << "the exchange covers it";
+  Back();
+  Press("BuyFrame1");
+  EXPECT_EQ(keys::PlayerFramesSelected.Get(), 1);
+  Press("Frame0");
+  EXPECT_EQ(keys::PlayerFramesSelected.Get(), 0);
+  Press("Frame1");
+  EXPECT_EQ(keys::PlayerFramesSelected.Get(), 1);
+  EXPECT_EQ(wallet::Coins(), 0);
+}
+
+TEST_F(ProfileTest, ShowsTheRecordAndTheMostCoinsEverHeldUpToTheLimit) {
+  Player().GameStats = {
+      .TotalGamePlayed = 3, .TotalGameWon = 2, .HighestCoinLevel = 9000, .RecentGames = {true, false, true}};
+  Press("Profile");
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"2 OUT OF 3", "66%", "9,000"}));
+  EXPECT_THAT(Texts(), testing::AllOf(Contains("W").Times(2), Contains("L").Times(1)));
+
+  Back();
+  wallet::Credit(Money::Coins(5e9));
+  Press("Profile");
+  EXPECT_EQ(Player().GameStats.HighestCoinLevel, std::numeric_limits<int>::max());
+}
+
+}  // namespace
+}  // namespace carrom
