@@ -57,7 +57,7 @@ Routine ChestCeremony::TextFadeIn() {
   constexpr float kFadeSeconds = 1;
 
   view_.Tapchesttocollect->opacity = 0;
-  co_await Seconds(kBurstSeconds);
+  co_await Seconds(kFirstCardSeconds);
   Flip(kCoinCard);
   co_await Seconds(kFirstFlipSeconds);
   keys::ItemDisplayCount.Set(0);

@@ -11,8 +11,8 @@ namespace carrom {
 /// it is among the `owed_cards`.
 class ChestCeremony final : public Component {
  public:
-  /// From the opening of the screen to that of the chest.
-  static constexpr float kBurstSeconds = 1.5f;
+  /// The chest has this long to arrive and burst open.
+  static constexpr float kFirstCardSeconds = 1.5f;
 
   struct View {
     Handle<Node> ChestMainCanvas;

@@ -33,6 +33,10 @@ class ChestControll final : public Component {
   static int PopupSlot() { return keys::SelectedUnlockingTakesTimeDisplay.Get(); }
   /// Starts the unlocking, which is free while no other chest unlocks.
   void ChestBtnMethod(int ChestNo);
+  void Chest0BtnMethod() { ChestBtnMethod(0); }
+  void Chest1BtnMethod() { ChestBtnMethod(1); }
+  void Chest2BtnMethod() { ChestBtnMethod(2); }
+  void Chest3BtnMethod() { ChestBtnMethod(3); }
   void ParellelBtnMethod(int ChestNo);
   void SkipVideoBtnMethod(int ChestNo);
   void OpenNowVideoBtnMethod(int ChestNo);

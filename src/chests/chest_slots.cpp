@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chests/chest_data.h"
+#include "match/table/lobby_data_handler.h"
 
 namespace carrom::chest_slots {
 namespace {
@@ -33,7 +34,8 @@ SlotState StateOf(int slot) {
 StoredChest ChestIn(int slot) {
   const auto* const name = std::ranges::find(kChestTypeNames, keys::ChestType(slot).Get());
   const std::optional<int> table_id = keys::ChestTableId(slot).Find();
-  if (name == kChestTypeNames.end() || !table_id) return {};
+  if (name == kChestTypeNames.end() || !table_id)
+    return {.table_name = LobbyDataHandler::Cards().front()._LobbyName};
   return {static_cast<ChestType>(name - kChestTypeNames.begin()), *table_id,
           keys::ChestTableName(slot).Get()};
 }

@@ -4,9 +4,12 @@
 
 #include "chests/chest_slots.h"
 #include "chests/time_text.h"
+#include "shell/data/wallet.h"
 
 namespace carrom {
 namespace {
+
+constexpr Color kTooDear = Color::Hex(0xFF7B8A);
 
 int Whole(float amount) { return static_cast<int>(amount); }
 
@@ -37,7 +40,7 @@ void ChestPopupView::Show(int slot) const {
   const StoredChest stored = chest_slots::ChestIn(slot);
   const ChestRecord& chest = WonChest(stored.table_id, stored.kind);
   ChestHeaderImage->picture = chest.closed;
-  ChestHeaderTxt->text = stored.table_name.empty() ? "Chest" : stored.table_name;
+  ChestHeaderTxt->text = stored.table_name;
   ChestTypeText->text = chest.title;
   unlock_time->text = GetStringTime(GetTime(stored.kind));
   ShowRewards(chest);
@@ -62,7 +65,8 @@ void ChestPopupView::ShowFacts(int slot, const ChestRecord& chest) const {
     guaranteed_text->text = NameOf(*chest.guaranteed) + " Pieces";
   }
   UnlockingTakesObj->SetActive(started);
-  time_left->text = fmt::format(" {} ", GetStringTime(chest_slots::SecondsLeft(slot)));
+  const int left = chest_slots::SecondsLeft(slot);
+  time_left->text = left > 0 ? fmt::format(" {} ", GetStringTime(left)) : "Ready!";
   CentreShown(*facts);
 }
 
@@ -71,7 +75,9 @@ void ChestPopupView::ShowOffers(int slot) const {
   for (std::size_t each = 0; each < offers.size(); ++each)
     offers[each]->SetActive(each == static_cast<std::size_t>(offer));
   OpenNowBtnUsed->SetActive(offer != ChestOffer::kOpen);
-  ChestOpenNowDimondValueText->text = std::to_string(chest_slots::OpenNowPrice(slot));
+  const int price = chest_slots::OpenNowPrice(slot);
+  ChestOpenNowDimondValueText->text = std::to_string(price);
+  ChestOpenNowDimondValueText->color = wallet::CanAfford(Money::Diamonds(price)) ? kWhite : kTooDear;
 }
 
 }  // namespace carrom

@@ -108,6 +108,12 @@ TEST_F(CeremonyTest, ACardUnlocksItsItemAndEarnsPowerPoints) {
   EXPECT_EQ(inventory::ProgressOf(puck).held, share);
   EXPECT_TRUE(inventory::IsOwned(puck));
   EXPECT_TRUE(inventory::IsOwned(Item::Power(1)));
+
+  FinishCeremony();
+  Press("EquipmentTab");
+  Press("Pucks");
+  Press("Puck" + std::to_string(puck.index));
+  EXPECT_EQ(inventory::Selected(ItemKind::kPuckSet), puck);
 }
 
 TEST_F(CeremonyTest, SparePiecesPayCoinsAndAnUpgradeCanBeTakenOnTheCardOrInTheSummary) {
@@ -134,6 +140,21 @@ TEST_F(CeremonyTest, SparePiecesPayCoinsAndAnUpgradeCanBeTakenOnTheCardOrInTheSu
   NextCard(3);
   Press("FirstStrikerCardUpgrade");
   EXPECT_EQ(inventory::UpgradesOf(striker), 2);
+}
+
+TEST_F(CeremonyTest, AnUpgradeThatIsTooDearOffersDiamondsForTheCoinsOverTheCard) {
+  for (int striker = 0; striker < 3; ++striker) Own(Item::Striker(striker), 12);
+  ASSERT_TRUE(wallet::Spend(Money::Coins(wallet::Coins())));
+  StoreReady(ChestType::Bronze, 0);
+  OpenFirstSlot();
+  NextCard(0);
+  NextCard(3);
+  const int striker = ItemShown(ItemKind::kStriker).index;
+  Press("FirstStrikerCardUpgrade");
+  EXPECT_EQ(inventory::UpgradesOf(striker), 0);
+  Press("ExchangeAccept");
+  Press("FirstStrikerCardUpgrade");
+  EXPECT_EQ(inventory::UpgradesOf(striker), 1);
 }
 
 TEST_F(CeremonyTest, TheQuestionMarkPaysOneBonusForAVideo) {

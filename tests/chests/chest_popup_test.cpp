@@ -124,7 +124,7 @@ TEST_F(ChestPopupTest, VideoRewardsForASlotThatWasEmptiedDoNothing) {
 TEST_F(ChestPopupTest, ASlotThatCannotBeUnderstoodIsABronzeChestThatCanBeOpened) {
   keys::ChestType(0).Set("gold");
   keys::ChestTableId(1).Set(kTableCount);
-  EXPECT_EQ(ChestIn(1), StoredChest{});
+  EXPECT_EQ(ChestIn(1), (StoredChest{ChestType::Bronze, 0, "Risen Battle"}));
   Press("Chest0Locked");
   EXPECT_THAT(Texts(), IsSupersetOf({"Bronze Chest", "Up To 200"}));
   Press("ChestOpenNow");

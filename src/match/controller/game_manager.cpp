@@ -12,7 +12,6 @@ namespace carrom {
 void GameManager::OnCreate() {
   if (!Instance) Instance = this;
   HexaScale = HexaScaleFor(ScreenSize());
-  CheckChestOpenSlot();
 
   Listen(Pockets::OnPottedEventHandler, &GameManager::OnPottedObject);
   Listen(BoardGeometry::StrikerInitEvent, &GameManager::OnStrikerInit);
@@ -25,11 +24,6 @@ void GameManager::OnCreate() {
     mPottedList.clear();
     for (Player& side : _Player) side.Reset();
   });
-}
-
-void GameManager::CheckChestOpenSlot() {
-  for (int slot = 0; slot < kChestSlotCount; ++slot)
-    AllChestSlot[slot] = keys::ChestOpenSlotData(slot).IsSet();
 }
 
 void GameManager::OnPause(bool paused) {

@@ -91,8 +91,7 @@ class GameManager final : public Component {
   // Kept here for the rest of the game.
 
   float HexaScale = 1;  ///< What the board, the pieces and the striker's force are multiplied by.
-  std::array<bool, kChestSlotCount> AllChestSlot{};  ///< The slot holds a chest.
-  bool MiniGameHomeInterstial = false;               ///< The player has just left the Lucky Shot.
+  bool MiniGameHomeInterstial = false;  ///< The player has just left the Lucky Shot.
   bool _IsAnyMenuEnable = false;
 
   // The match.
@@ -194,7 +193,6 @@ class GameManager final : public Component {
   void OnCreate() override;
   void OnFixedStep() override;
   void OnPause(bool paused) override;
-  void CheckChestOpenSlot();
   void OnLevelLoaded(const std::string& scene_name);
   void Init();
   /// Stops the timer, the judging of a shot and the chat cues.

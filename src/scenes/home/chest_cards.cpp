@@ -41,7 +41,7 @@ MoneyFace BuildMoneyFace(Node& face) {
 Node& BuildMystery(Node& face) {
   Node& mystery = StretchedArt(face, "Cards/Mystery").node();
   kit::Text(mystery, "Bonus", at::Top(0, 62, 250, 56), theme::kName.Sized(44));
-  kit::TextButton(mystery, "ChestBonus", at::Bottom(0, -84, 270, 96), kit::Tone::kGo, "Reveal",
+  kit::TextButton(mystery, "ChestBonus", at::Bottom(0, -68, 270, 88), kit::Tone::kGo, "Reveal",
                   kit::kVideoIcon);
   return mystery;
 }
@@ -73,7 +73,7 @@ void BuildItemFace(Node& face, Card card, RewardCard& view) {
   const bool is_puck = card == kFirstPuckCard || card == kSecondPuckCard;
   view.item =
       BuildItemCard(face.AddChild(kNames[card], at::Fill()), is_puck ? Item::PuckSet(0) : Item::Striker(0));
-  Node& badge = kit::Panel(face, "UI/Toast", at::TopRight(-62, 240, 176, 104));
+  Node& badge = kit::Panel(face, "UI/Toast", at::TopRight(-66, is_puck ? 318 : 240, 176, 104));
   badge.SetScale(0.66f);
   view.pieces =
       kit::Text(badge, "", at::Fill(22, 6, 22, 14), theme::kTitle.Sized(58).Colored(theme::kReward));
@@ -93,11 +93,10 @@ struct Sides {
   }
 };
 
-Animator& BuildFlash(Node& face) {
+/// A white flash over `face`, and a burst of the `sparks` behind it.
+Animator& BuildFlash(Node& face, Node& sparks) {
   Node& white = kit::Panel(face, "UI/Rounded", kCardFace);
   white.opacity = 0;
-  Node& sparks = kit::Sparks(face, at::Centre(0, 0, 0, 0));
-  sparks.SetScale(0.8f);
   // The summary shows the card again, and should not replay the burst.
   sparks.Add<PlayWhileShown>([&sparks] { return tween::Delay(1.4f).Then([&sparks] { sparks.Hide(); }); });
   return white.Add<Animator>().Define("Flash", [&white, &sparks] {
@@ -144,6 +143,8 @@ RewardCard BuildRewardCard(Node& table, Card card, Vec2 chest_mouth) {
   Node& root = table.AddChild("RewardCard", at::Centre(0, 0, kCardSize.x, kCardSize.y));
   root.Hide();
   Node& halo = kit::Rays(root, at::Centre(0, 0, 980, 980), kWhite);
+  Node& sparks = kit::Sparks(root, {});
+  sparks.scale = {1.5f, 1.7f};
   Node& turn = root.AddChild("Turn", at::Fill());
   const Sides sides{turn, turn.AddChild("Face", at::Fill()), StretchedArt(turn, "Cards/Back").node(), halo};
 
@@ -155,7 +156,7 @@ RewardCard BuildRewardCard(Node& table, Card card, Vec2 chest_mouth) {
   }
   if (card == kQuestionMarkCard) view.mystery = BuildMystery(sides.face);
 
-  Animator& flash = BuildFlash(sides.face);
+  Animator& flash = BuildFlash(sides.face, sparks);
   view.flash = flash;
   view.animator
       ->Define("Reveal",

@@ -46,7 +46,7 @@ void BuildHeading(Node& paper, ChestPopupView& view) {
 Label& BuildReward(Node& row, std::string_view icon) {
   Node& cell = kit::Panel(row, "UI/PaperWell", at::Centre(0, 0, 260, row.Size().y));
   kit::Art(cell, icon, at::Top(0, 62, 96, 96));
-  return kit::Text(cell, "", at::Bottom(0, -38, 232, 46), theme::kInk);
+  return kit::Text(cell, "", at::Bottom(0, -38, 224, 46), theme::kInk);
 }
 
 struct Fact {
@@ -58,9 +58,9 @@ struct Fact {
 /// An icon beside a caption and a value.
 Fact BuildFact(Node& row, std::string_view icon, std::string caption, Color ink = theme::kPlum) {
   Node& cell = kit::Panel(row, "UI/PaperWell", at::Centre(0, 0, 400, row.Size().y));
-  kit::Text(cell, std::move(caption), at::Fill(112, 14, 14, 68), theme::kBodyInk.Sized(28));
+  kit::Text(cell, std::move(caption), at::Fill(118, 14, 18, 68), theme::kBodyInk.Sized(28));
   return {cell, kit::Art(cell, icon, at::Left(62, 0, 92, 92)),
-          kit::Text(cell, "", at::Fill(112, 52, 14, 14), theme::kInk.Sized(38).Colored(ink))};
+          kit::Text(cell, "", at::Fill(118, 52, 18, 14), theme::kInk.Sized(38).Colored(ink))};
 }
 
 void BuildContents(Node& paper, ChestPopupView& view) {
@@ -76,7 +76,7 @@ void BuildContents(Node& paper, ChestPopupView& view) {
   view.GuaranteedObj = guaranteed.cell;
   view.guaranteed_seal = guaranteed.icon;
   view.guaranteed_text = guaranteed.value;
-  const Fact time_left = BuildFact(*view.facts, "Icons/Clock", "Opens in", theme::kTable);
+  const Fact time_left = BuildFact(*view.facts, "Icons/Clock", "Time left", theme::kTable);
   view.UnlockingTakesObj = time_left.cell;
   view.time_left = time_left.value;
 }

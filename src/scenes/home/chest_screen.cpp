@@ -4,6 +4,7 @@
 #include "scenes/home/chest_cards.h"
 #include "scenes/home/equipment_cards.h"
 #include "shell/ui/flourishes.h"
+#include "shell/ui/safe_area.h"
 #include "shell/ui/wallet_counter.h"
 
 namespace carrom {
@@ -17,7 +18,9 @@ constexpr Vec2 kChestDealing{0, 690};
 constexpr Vec2 kChestMouth{0, 500};
 constexpr float kShutScale = 1.5f;
 constexpr float kDealingScale = 0.86f;
-constexpr float kTitleY = -650;
+constexpr float kTitleY = -672;
+/// The chest stands open this long before its first card leaves.
+constexpr float kGapeSeconds = 0.25f;
 
 /// What the clips of the chest move.
 struct ChestParts {
@@ -51,13 +54,13 @@ Tween Arrive(const ChestParts& chest) {
   chest.burst.Hide();
   chest.glow.SetScale(0);
   chest.tickets.SetScale(0);
-  return tween::Move(chest.box, kChestShut, 0.3f, Ease::kInQuad)
+  return tween::Move(chest.box, kChestShut, 0.25f, Ease::kInQuad)
       .Then([] { PlaySound("ChestCome"); })
       .Then(tween::Scale(chest.box, kSquash, 0.07f))
-      .Then(tween::Scale(chest.box, kShutScale, 0.23f, Ease::kOutBack))
-      .Then(Shake(chest.box, 9, 0.72f))
-      .With(tween::Scale(chest.glow, 1, 0.72f, Ease::kInQuad))
-      .Then(tween::Scale(chest.box, kSquash, 0.16f));
+      .Then(tween::Scale(chest.box, kShutScale, 0.18f, Ease::kOutBack))
+      .Then(Shake(chest.box, 9, 0.6f))
+      .With(tween::Scale(chest.glow, 1, 0.6f))
+      .Then(tween::Scale(chest.box, kSquash, 0.13f));
 }
 
 /// The lid flies open, and the chest makes room for its cards.
@@ -67,11 +70,12 @@ Tween Burst(const ChestParts& chest) {
     chest.closed.Hide();
     chest.open.Show();
     chest.burst.Show();
-    chest.flash.opacity = 0.85f;
+    chest.flash.opacity = 0.7f;
   };
   return tween::Call(fly_open)
-      .Then(tween::Fade(chest.flash, 0, 0.45f))
-      .With(tween::Move(chest.box, kChestDealing, 0.4f, Ease::kOutCubic))
+      .Then(tween::Fade(chest.flash, 0, kGapeSeconds))
+      .With(tween::Scale(chest.box, kShutScale * 1.1f, kGapeSeconds, Ease::kOutBack))
+      .Then(tween::Move(chest.box, kChestDealing, 0.4f, Ease::kOutCubic))
       .With(tween::Scale(chest.box, kDealingScale, 0.4f, Ease::kOutBack))
       .With(tween::Delay(0.2f).Then(tween::Scale(chest.tickets, 1, 0.26f, Ease::kOutBack)));
 }
@@ -115,13 +119,14 @@ void BuildChest(Node& table, Node& flash, View& view) {
 
   const ChestParts chest{
       box, view.closed_chest->node(), view.open_chest->node(), glow, BuildTickets(table, view), burst, flash};
-  view.MiddleObj =
-      table.Add<Animator>()
-          .Define("Open",
-                  [chest] {
-                    return tween::Delay(ChestCeremony::kBurstSeconds).With(Arrive(chest)).Then(Burst(chest));
-                  })
-          .Define("Summary", [chest] { return Depart(chest); });
+  view.MiddleObj = table.Add<Animator>()
+                       .Define("Open",
+                               [chest] {
+                                 const Tween until_burst =
+                                     tween::Delay(ChestCeremony::kFirstCardSeconds - kGapeSeconds);
+                                 return until_burst.With(Arrive(chest)).Then(Burst(chest));
+                               })
+                       .Define("Summary", [chest] { return Depart(chest); });
 }
 
 void BuildSurplusBanner(Node& table, View& view) {
@@ -139,11 +144,11 @@ void BuildSurplusBanner(Node& table, View& view) {
 
 /// It covers the title while it is there.
 ChestCollectionPower& BuildPowerDrop(Node& table) {
-  constexpr Vec2 kPlace{0, kTitleY - 6};
+  constexpr Vec2 kPlace{0, kTitleY};
   constexpr Vec2 kAbove = kPlace - Vec2{0, 200};
-  Node& drop = kit::Panel(table, "UI/Panel", at::Centre(0, 0, 940, 178));
+  Node& drop = table.AddChild("ChestPower", at::Centre(0, 0, 900, 130));
   drop.Hide();
-  PowerPanel& panel = BuildPowerPanel(drop.AddChild("ChestPower", at::Centre(0, -7, 896, 130)));
+  PowerPanel& panel = BuildPowerPanel(drop);
 
   Node& host = table.AddChild("PowerDrop");
   Animator& animator = host.Add<Animator>();
@@ -163,8 +168,8 @@ ChestCollectionPower& BuildPowerDrop(Node& table) {
   return host.Add<ChestCollectionPower>(ChestCollectionPower::View{drop, panel, animator});
 }
 
-void BuildCounters(Node& canvas, View& view) {
-  Node& bar = kit::Panel(canvas, "UI/Header", at::TopStrip(0, 168));
+void BuildCounters(Node& safe_area, View& view) {
+  Node& bar = kit::Panel(safe_area, "UI/Header", at::TopStrip(0, 168));
   view.CoinParticleImage = kit::Counter(bar, Purse::kCoins, at::Centre(-150, -8, 320, 88)).icon;
   view.DiamondParticleImage = kit::Counter(bar, Purse::kDiamonds, at::Centre(180, -8, 260, 88)).icon;
 }
@@ -205,17 +210,18 @@ ChestCeremony& BuildChestScreen(Node& screen) {
   view.BgButtonClick->Add<Button>();
   Node& table = canvas.AddChild("Table", at::Fill());
   Node& flash = canvas.AddChild("Flash", at::Fill());
-  flash.Add<Block>(theme::kPaper);
+  flash.Add<Block>(Color::Hex(0xFFD98A)).blend = Blend::kAdditive;
   flash.opacity = 0;
 
   BuildChest(table, flash, view);
   for (int card = 0; card < kCardCount; ++card)
     view.AllDisplayCardObj[card] = BuildRewardCard(table, static_cast<Card>(card), kChestMouth);
-  view.title = kit::Ribbon(table, "", at::Centre(0, kTitleY, 680, 132));
+  view.title =
+      kit::Text(table, "", at::Centre(0, kTitleY, 800, 110), theme::kTitle.Sized(84).Colored(theme::kReward));
   view.power = BuildPowerDrop(table);
   BuildSurplusBanner(table, view);
   BuildFooter(table, view);
-  BuildCounters(canvas, view);
+  BuildCounters(AddSafeArea(canvas), view);
 
   host.AddChild("ChestFlights", at::Fill()).Add<EffectController1>();
   auto& ceremony = host.Add<ChestCeremony>(view);

@@ -12,7 +12,7 @@ using enum SlotState;
 
 constexpr Vec2 kSlotSize{240, 260};
 constexpr float kSlotPitch = 260;
-constexpr Box kChestBox = at::Top(0, 66, 256, 236);
+constexpr Box kChestBox = at::Top(0, 62, 234, 215);
 constexpr Box kFootBox = at::Bottom(0, -56, 204, 58);
 
 constexpr std::size_t IndexOf(SlotState state) { return static_cast<std::size_t>(state); }
