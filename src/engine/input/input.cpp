@@ -1,6 +1,6 @@
 #include "engine/input/input.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/app.h"
 #include "engine/scene/stage.h"
@@ -72,7 +72,7 @@ Control* Input::ControlAt(Vec2 position) { return ControlAt(position, BackToFron
 Control* Input::ControlAt(Vec2 position, const std::vector<Placed<Control>>& controls) {
   Control* near_miss = nullptr;
   Vec2 near_miss_centre;
-  for (const auto& [control, placement] : controls | std::views::reverse) {
+  for (const auto& [control, placement] : controls) {
     const Rect bounds = placement.to_screen.Bounds(placement.area);
     if (bounds.IsEmpty() || !placement.clip.Contains(position)) continue;
     if (bounds.Contains(position)) {
