@@ -115,7 +115,7 @@ Routine ChestCeremony::DisplayTotalCard(int TicketValue) {
   constexpr float kPopSeconds = 0.5f;
   const std::vector<Card> cards = CardsOf(TicketValue);
   const int count = static_cast<int>(cards.size());
-  for (int place = 0; place < count && view_.ChestMainCanvas->IsActive(); ++place) {
+  for (int place = 0; place < count && IsOnScreen(); ++place) {
     const RewardCard& card = CardView(cards[place]);
     PlaySound("AllTicketAnimation");
     card.root->SetPosition(SummaryPosition(place, count));

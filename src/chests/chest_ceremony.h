@@ -45,6 +45,7 @@ class ChestCeremony final : public Component {
   void BgBtnClickMethod();
   /// Leaves the screen, once the footer is there.
   void Leave();
+  bool IsOnScreen() const { return view_.ChestMainCanvas->IsActive(); }
 
   void Shooter1NumberUpgradeBtnMethod() { Upgrade(kFirstStrikerCard); }
   void Shooter2NumberUpgradeBtnMethod() { Upgrade(kSecondStrikerCard); }

@@ -20,6 +20,9 @@ class ChestControll final : public Component {
 
   explicit ChestControll(View view) : view_(std::move(view)) {}
 
+  /// The ceremony covers the home screen.
+  static bool IsOpeningChest() { return Instance && Instance->view_.ceremony->IsOnScreen(); }
+
   /// Opens the bought chest `ChestNo`. Call it in the frame of the payment: the cards are the player's from
   /// then on, and the ceremony begins `delay` seconds later.
   void SelectedPurchaseChestDisplay(int ChestNo, float delay = 0);

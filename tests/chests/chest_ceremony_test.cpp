@@ -116,6 +116,15 @@ TEST_F(CeremonyTest, ACardUnlocksItsItemAndEarnsPowerPoints) {
   EXPECT_EQ(inventory::Selected(ItemKind::kPuckSet), puck);
 }
 
+TEST_F(CeremonyTest, ALevelReachedOnACardWaitsForTheEndOfTheCeremony) {
+  StoreReady(ChestType::Bronze, 0);
+  OpenFirstSlot();
+  PlayerDataManager::pPlayerData().XP = 1;
+  Wait(1);
+  FinishCeremony();
+  EXPECT_FALSE(CanTap("HomeTab"));
+}
+
 TEST_F(CeremonyTest, SparePiecesPayCoinsAndAnUpgradeCanBeTakenOnTheCardOrInTheSummary) {
   Own(Item::PuckSet(1), 0);
   for (int striker = 0; striker < 3; ++striker) Own(Item::Striker(striker), 28);

@@ -1,5 +1,6 @@
 #include "progression/levels/level_up_script.h"
 
+#include "chests/chest_controll.h"
 #include "progression/achievements/achivements.h"
 #include "progression/achievements/play_mode_achivment.h"
 #include "progression/flight/effect_controllers.h"
@@ -20,7 +21,8 @@ void LevelUpScript::OnCreate() {
 
 void LevelUpScript::OnUpdate() {
   if (std::exchange(LevelUpVideo, false)) VDCRecivedLevelCoinMethod();
-  if (!FistTimeLevel) XpRelatedused();
+  // A level that a chest's card brings waits until the cards have been seen.
+  if (!FistTimeLevel && !ChestControll::IsOpeningChest()) XpRelatedused();
 }
 
 void LevelUpScript::XpRelatedused() {
