@@ -22,15 +22,17 @@ void DropInAndOut(Node& banner) {
 
 }  // namespace
 
-void BuildBanner(Node& canvas) {
+void BuildBanner(Node& canvas, float gap) {
+  constexpr Vec2 kSize{900, 186};
   Node& host = canvas.AddChild("AchievementBanner", at::Fill());
   host.order = theme::order::kNotice;
 
-  Node& banner = kit::Panel(AddSafeArea(host), "UI/CardLegendary", at::Top(0, 108, 900, 186));
+  Node& banner = kit::Panel(AddSafeArea(host), "UI/CardLegendary", at::Top(0, gap + kSize.y / 2, kSize.x, kSize.y));
   banner.Hide();
   DropInAndOut(banner);
-  kit::Panel(banner, "UI/Well", at::Fill(16, 16, 16, 34));
-  kit::Rays(banner, at::Left(104, -9, 300, 300), theme::kReward);
+  Node& well = kit::Panel(banner, "UI/Well", at::Fill(16, 16, 16, 34));
+  well.clips = true;
+  kit::Rays(well, at::Left(88, 0, 420, 420), theme::kReward.WithAlpha(0.7f));
   Image& emblem = kit::Art(banner, "", at::Left(104, -9, 156, 156));
   kit::PopIn(emblem.node(), 0.25f);
   kit::Twinkles(banner, at::Left(104, -9, 200, 160), 3);

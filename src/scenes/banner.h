@@ -5,7 +5,7 @@
 
 namespace carrom {
 
-/// Adds the banner and its `PlayModeAchivment`. It drops in over the top of the screen and takes no touches.
-void BuildBanner(Node& canvas);
+/// Adds the banner and its `PlayModeAchivment`. It drops in to `gap` below the top, and takes no touches.
+void BuildBanner(Node& canvas, float gap = 16);
 
 }  // namespace carrom

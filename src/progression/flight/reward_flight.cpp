@@ -16,7 +16,7 @@ Tween Bow(Node& icon, Vec2 to, float bulge, float seconds) {
   const Vec2 aside = Rotated(Normalized(to - from), 90) * bulge;
   const auto place = [&icon, from, to, aside](float t) {
     const float height = std::sin(t * std::numbers::pi_v<float>);
-    icon.SetWorldPosition(Lerp(from, to, Eased(Ease::kInCubic, t)) + aside * height);
+    icon.SetWorldPosition(Lerp(from, to, Eased(Ease::kInQuad, t)) + aside * height);
     icon.SetScale(1 + 0.25f * height);
   };
   return {seconds, Ease::kLinear, place};

@@ -17,7 +17,7 @@ namespace carrom {
 /// size.
 class RewardFlight : public Component {
  public:
-  /// From the call to the credit.
+  /// From the call to the credit, in seconds.
   static constexpr float kArrivalSeconds = 1.27f;
 
   /// The burst around the counter has faded, about half a second after a credit.

@@ -93,7 +93,8 @@ GoalCard BuildCard(Node& content, const ListLook& look, int number) {
   card.name = look.entry + std::to_string(number);
 
   Node& highlight = kit::Panel(card, "UI/CardLegendary", at::Fill());
-  kit::Rays(highlight, at::Left(118, -8, 300, 300), kWhite);
+  kit::Rays(highlight, at::Left(118, -8, 250, 250), kWhite);
+  kit::Twinkles(highlight, at::Left(118, -8, 190, 170), 2);
   Node& face = card.AddChild("Face", at::Fill(0, 4, 0, 20));
   kit::Art(face, goal.Emblem(), at::Left(118, 0, 180, 180));
   kit::Text(face, std::string(goal.Title()), at::TopLeft(490, 46, 536, 52),

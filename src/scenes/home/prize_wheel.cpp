@@ -65,9 +65,10 @@ Animator& BuildPointer(Node& wheel) {
 }
 
 void BuildWheel(Node& page, SpinWheel::View& view) {
-  kit::Rays(page, at::Centre(0, -170, 1700, 1700), theme::kReward.WithAlpha(0.6f));
-  kit::Twinkles(page, at::Centre(0, -170, 1000, 1150), 5);
-  Node& wheel = page.AddChild("Wheel", at::Centre(0, -170, 880, 880));
+  page.clips = true;
+  kit::Rays(page, at::Centre(0, -130, 1500, 1500), theme::kReward.WithAlpha(0.6f));
+  kit::Twinkles(page, at::Centre(0, -130, 1000, 1150), 5);
+  Node& wheel = page.AddChild("Wheel", at::Centre(0, -130, 880, 880));
   wheel.SetScale(1.14f);
   view.wheel = kit::Art(wheel, "Wheel/Disc", at::Fill()).node();
   view.wheel->name = "WheelDisc";
@@ -79,13 +80,13 @@ void BuildWheel(Node& page, SpinWheel::View& view) {
 }
 
 void BuildSpinControls(Node& page, SpinWheel::View& view) {
-  Node& pill = kit::Panel(page, "UI/Pill", at::Centre(0, 440, 420, 84));
+  Node& pill = kit::Panel(page, "UI/Pill", at::Centre(0, 470, 420, 84));
   kit::Art(pill, "Icons/Wheel", at::Left(36, 0, 96, 96));
   kit::Text(pill, "Free spins", at::Centre(0, 0, 220, 56), theme::kName.Sized(42));
   view.FreeSpintxtvalue =
       kit::Text(pill, "", at::Right(-58, 0, 84, 60), theme::kButton.Colored(theme::kReward));
 
-  const Box box = at::Centre(0, 610, 520, 168);
+  const Box box = at::Centre(0, 636, 520, 168);
   Button& spin = kit::TextButton(page, "Spin", box, Tone::kGo, "Spin!");
   Button& video = kit::TextButton(page, "SpinByVideo", box, Tone::kVideo, "Free Spin", kit::kVideoIcon);
   kit::CaptionOf(spin).style = theme::kTitle.Sized(76);
@@ -100,6 +101,7 @@ void BuildCounters(const kit::TitledPopup& sheet, SpinWheel::View& view) {
   sheet.title.node().box = at::Fill(150, 0, 660, 20);
   const kit::AmountView coins = kit::Counter(bar, Purse::kCoins, at::Right(-506, -7, 284, 82));
   const kit::AmountView diamonds = kit::Counter(bar, Purse::kDiamonds, at::Right(-246, -7, 224, 82));
+  kit::Art(bar, "Icons/Wheel", at::Right(-66, -7, 88, 88));
   coins.root->order = diamonds.root->order = kCounterOrder;
   view.Coinobject = coins.icon;
   view.Diamondobject = diamonds.icon;
@@ -109,7 +111,7 @@ void BuildCounters(const kit::TitledPopup& sheet, SpinWheel::View& view) {
 void BuildResult(Node& screen, SpinWheel::View& view) {
   const kit::TitledPopup dialog = kit::Dialog(screen, "WheelPrize", "You Won!", {920, 780}, kResultOrder);
   dialog.close.node().Hide();
-  dialog.popup.body().SetPosition({0, 290});
+  dialog.popup.body().SetPosition({0, 370});
   Node& paper = dialog.content;
 
   Halo(paper, at::Top(0, 170, 600, 600));

@@ -15,7 +15,8 @@ void BuildRewards(const HomeLayout& home) {
 
   home.screen->AddChild("RewardFlight", at::Fill())
       .Add<EffectController>(home.coins.view.icon, home.diamonds.view.icon);
-  BuildBanner(*home.screen);
+  // Clear of the header, where the rewards land.
+  BuildBanner(*home.screen, home.header->Size().y);
 }
 
 }  // namespace carrom

@@ -1,0 +1,141 @@
+#include "progression/achievements/achivements.h"
+#include "progression/achievements/play_mode_achivment.h"
+#include "support/rewards_test.h"
+
+namespace carrom {
+namespace {
+
+constexpr Goal Achievement(int number) { return {GoalKind::kAchievement, number}; }
+constexpr Goal Quest(int number) { return {GoalKind::kQuest, number}; }
+
+Money RewardOf(Goal goal, int factor = 1) {
+  return {static_cast<double>(factor * goal.Reward().coins), factor * goal.Reward().diamonds};
+}
+
+class AchievementsJourney : public RewardsTest {
+ protected:
+  void OpenQuests() {
+    Press("AchievementsTab");
+    Press("ShowQuests");
+  }
+  /// The number on the footer's tab; empty while there is none.
+  static std::string Badge() {
+    const Node& badge = *Scene().Find("AchievementsTab")->children().back();
+    return badge.IsActive() ? badge.GetInChildren<Label>()->text : "";
+  }
+};
+
+TEST_F(AchievementsJourney, CardsReadTheirCountersAndStopAtTheTarget) {
+  keys::Win100Classicgame.Set(250);
+  keys::Win100pointsgame.Set(41);
+  keys::Pottotalof1000ball.Set(1000);
+  Achivements::Refresh();
+  EXPECT_EQ(Badge(), "2");
+
+  Press("AchievementsTab");
+  EXPECT_TRUE(Sees("WON 100 OF 100"));
+  EXPECT_TRUE(Sees("WON 41 OF 100"));
+  EXPECT_TRUE(CanTap("ClaimAchievement1"));
+  EXPECT_FALSE(CanTap("ClaimAchievement2"));
+  ScrollTo("Achievement6");
+  EXPECT_TRUE(Sees("POTTED  1000 OF 1000"));
+}
+
+TEST_F(AchievementsJourney, AnAchievementGivesItsExperienceOnceAndPaysOnce) {
+  keys::Collect100DiamondChest.Set(100);
+  Achivements::Refresh();
+  const float experience = Record().XP;
+  EXPECT_GT(experience, 0);
+
+  // The list opens on it, last though it is.
+  Press("AchievementsTab");
+  Press("ClaimAchievement23");
+  Achivements::Instance->RecivedAchivementMethod(23);
+  EXPECT_EQ(Badge(), "");
+  Settle();
+  EXPECT_EQ(Gain(), RewardOf(Achievement(23)));
+
+  Restart();
+  Press("AchievementsTab");
+  ScrollTo("Achievement23");
+  EXPECT_FALSE(CanTap("ClaimAchievement23"));
+  EXPECT_EQ(Record().XP, experience);
+}
+
+TEST_F(AchievementsJourney, OnlyAVideoWatchedToItsEndDoublesAReward) {
+  keys::winThreegameinrow.Set(3);
+  keys::QuestUsed(2).Set(50);
+  Achivements::Refresh();
+  Press("AchievementsTab");
+  Press("ClaimAchievement3Double");
+  Back();
+  Settle();
+  EXPECT_EQ(Gain(), Money{});
+
+  Watch("ClaimAchievement3Double");
+  Settle();
+  EXPECT_EQ(Gain(), RewardOf(Achievement(3), 2));
+
+  Press("ShowQuests");
+  Watch("ClaimQuest2Double");
+  Settle();
+  EXPECT_EQ(Gain(), RewardOf(Quest(2), 2));
+}
+
+TEST_F(AchievementsJourney, ARecomputeDoesNotOfferAClaimedQuestAgain) {
+  keys::QuestUsed(0).Set(5);
+  Achivements::Refresh();
+  OpenQuests();
+  Press("ClaimQuest0");
+  Settle();
+  EXPECT_EQ(Gain(), RewardOf(Quest(0)));
+
+  Achivements::Instance->AllQuestsUsed();
+  EXPECT_FALSE(CanTap("ClaimQuest0"));
+}
+
+TEST_F(AchievementsJourney, TheLastQuestToBeMetCompletesThemAll) {
+  for (int quest = 0; quest < kAllQuestsQuest; ++quest) keys::QuestUsed(quest).Set(50);
+  Achivements::Refresh();
+  EXPECT_EQ(Quest(kAllQuestsQuest).ProgressText(), "COMPLETED 6 OF 7");
+
+  keys::QuestUsed(7).Set(4);
+  Achivements::Refresh();
+  Wait(1);
+  EXPECT_EQ(Badge(), "8");
+  EXPECT_TRUE(Sees("complete all the quests"));
+}
+
+TEST_F(AchievementsJourney, ANewDayResetsTheQuestsButNotTheirBanners) {
+  const auto meet_quest = [this] {
+    keys::QuestUsed(7).Set(4);
+    PlayModeAchivment::Quest7Method();
+    Achivements::Refresh();
+    Wait(1);
+  };
+  keys::winThreegameinrow.Set(3);
+  meet_quest();
+  EXPECT_TRUE(Sees("Quests Unlocked"));
+  Wait(5.1);
+  EXPECT_FALSE(Sees("Quests Unlocked"));
+  OpenQuests();
+  Press("ClaimQuest7");
+
+  ComeBackAfter(60);
+  EXPECT_TRUE(Quest(7).claimed().IsSet());
+
+  ComeBackAfter(kDay);
+  Watch("ClaimDailyDouble");
+  EXPECT_EQ(Badge(), "1");
+  OpenQuests();
+  ScrollTo("Quest7");
+  EXPECT_TRUE(Sees("OPENED 0 OF 4"));
+  EXPECT_FALSE(Sees("Claimed"));
+
+  meet_quest();
+  EXPECT_FALSE(Sees("Quests Unlocked"));
+  EXPECT_TRUE(CanTap("ClaimQuest7"));
+}
+
+}  // namespace
+}  // namespace carrom

@@ -1,0 +1,88 @@
+#include "match/controller/game_manager.h"
+#include "progression/wheel/spin_wheel.h"
+#include "shell/services/rewarded_video.h"
+#include "support/rewards_test.h"
+
+namespace carrom {
+namespace {
+
+class PrizeWheelJourney : public RewardsTest {
+ protected:
+  void SetUp() override { Press("PrizeWheel"); }
+
+  /// Spins, with chance arranged so that the wheel draws `segment`, and waits for the prize.
+  void SpinTo(int segment) {
+    const auto draws = [](RandomSource chance) { return chance.Int(4, 7), chance.Int(0, kWheelSegments); };
+    std::uint64_t seed = 0;
+    while (draws(RandomSource(seed)) != segment) ++seed;
+
+    keys::FreeSpinValueTotal.Set(1);
+    Random() = RandomSource(seed);
+    SpinWheel::Instance->FreeSpinMethod();
+    WaitForControl("CollectPrize");
+  }
+
+  static bool PointsAt(int segment) {
+    return std::abs(Scene().Find("Segment" + std::to_string(segment))->WorldRotation()) < 0.01f;
+  }
+};
+
+TEST_F(PrizeWheelJourney, EachSegmentPaysWhatThePointerRestsOn) {
+  for (const int factor : {1, 2}) {
+    for (int segment = 0; segment < kWheelSegments; ++segment) {
+      SCOPED_TRACE(testing::Message() << "segment " << segment << " x" << factor);
+      Record().XP = 0;
+      SpinTo(segment);
+      EXPECT_TRUE(PointsAt(segment));
+      factor == 1 ? Press("CollectPrize") : Watch("CollectPrizeDouble");
+      Settle();
+
+      const int amount = factor * Shared<RewardTables>().prize[segment];
+      const bool diamonds = segment == 0 || segment == 7;
+      const bool coins = !diamonds && segment != 1 && segment != 3;
+      EXPECT_EQ(Gain(), (Money{coins ? amount : 0.0, diamonds ? amount : 0}));
+      EXPECT_EQ(keys::FreeSpinValueTotal.Get(), segment == 1 ? factor : 0);
+      EXPECT_NEAR(Record().XP, Match().LevelShowData.LevelDataobj.Spin + (segment == 3 ? 0.1 * factor : 0), 1e-5);
+      EXPECT_TRUE(CanTap(segment == 1 ? "Spin" : "SpinByVideo"));
+    }
+  }
+  EXPECT_EQ(keys::Spinthewheel100times.Get(), 2 * kWheelSegments);
+  EXPECT_TRUE(keys::QuestsOpen(5).IsSet());
+}
+
+TEST_F(PrizeWheelJourney, APrizeCannotBeDoubledWhileItsPanelLingers) {
+  SpinTo(2);
+  Press("CollectPrize");
+  EXPECT_FALSE(CanTap("CollectPrizeDouble"));
+  VideoRewarded(VideoPurpose::Collect2xBtn).Raise();
+  Settle();
+  EXPECT_EQ(Gain(), Money::Coins(PrizeOfSegment(2).amount));
+}
+
+TEST_F(PrizeWheelJourney, UntilThePrizeIsCollectedItCanBeNeitherSpunNorClosed) {
+  Press("Spin");
+  Press("SpinByVideo");
+  EXPECT_FALSE(Time().held);
+  Back();
+  Tap("WheelScreenClose");
+  WaitForControl("CollectPrize");
+  Back();
+  Press("CollectPrize");
+  Settle();
+  EXPECT_EQ(keys::Spinthewheel100times.Get(), 1);
+
+  Press("WheelScreenClose");
+  EXPECT_TRUE(CanTap("PrizeWheel"));
+}
+
+TEST_F(PrizeWheelJourney, AVideoBuysASpin) {
+  SpinTo(2);
+  Press("CollectPrize");
+  Watch("SpinByVideo");
+  WaitForControl("CollectPrize");
+  EXPECT_EQ(keys::QuestUsed(5).Get(), 2);
+  EXPECT_EQ(keys::FreeSpinValueTotal.Get(), 0);
+}
+
+}  // namespace
+}  // namespace carrom
