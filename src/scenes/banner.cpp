@@ -27,7 +27,8 @@ void BuildBanner(Node& canvas, float gap) {
   Node& host = canvas.AddChild("AchievementBanner", at::Fill());
   host.order = theme::order::kNotice;
 
-  Node& banner = kit::Panel(AddSafeArea(host), "UI/CardLegendary", at::Top(0, gap + kSize.y / 2, kSize.x, kSize.y));
+  Node& banner =
+      kit::Panel(AddSafeArea(host), "UI/CardLegendary", at::Top(0, gap + kSize.y / 2, kSize.x, kSize.y));
   banner.Hide();
   DropInAndOut(banner);
   Node& well = kit::Panel(banner, "UI/Well", at::Fill(16, 16, 16, 34));

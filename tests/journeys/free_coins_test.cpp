@@ -1,4 +1,5 @@
 #include "match/controller/game_manager.h"
+#include "match/table/lobby_data_handler.h"
 #include "progression/reward_tables.h"
 #include "support/rewards_test.h"
 
@@ -7,7 +8,9 @@ namespace {
 
 class FreeCoinsJourney : public RewardsTest {
  protected:
-  static Money CoinsOfStep(int step) { return Money::Coins(Shared<RewardTables>().FreeRewardCoinValue[step - 1]); }
+  static Money CoinsOfStep(int step) {
+    return Money::Coins(Shared<RewardTables>().FreeRewardCoinValue[step - 1]);
+  }
 
   void OpenLadder() {
     Record().Level = 3;

@@ -23,7 +23,8 @@ class PrizeWheelJourney : public RewardsTest {
   }
 
   static bool PointsAt(int segment) {
-    return std::abs(Scene().Find("Segment" + std::to_string(segment))->WorldRotation()) < 0.01f;
+    const float degrees = Scene().Find("Segment" + std::to_string(segment))->WorldRotation();
+    return std::abs(std::remainder(degrees, 360.f)) < 0.01f;
   }
 };
 
@@ -42,7 +43,8 @@ TEST_F(PrizeWheelJourney, EachSegmentPaysWhatThePointerRestsOn) {
       const bool coins = !diamonds && segment != 1 && segment != 3;
       EXPECT_EQ(Gain(), (Money{coins ? amount : 0.0, diamonds ? amount : 0}));
       EXPECT_EQ(keys::FreeSpinValueTotal.Get(), segment == 1 ? factor : 0);
-      EXPECT_NEAR(Record().XP, Match().LevelShowData.LevelDataobj.Spin + (segment == 3 ? 0.1 * factor : 0), 1e-5);
+      EXPECT_NEAR(Record().XP, Match().LevelShowData.LevelDataobj.Spin + (segment == 3 ? 0.1 * factor : 0),
+                  1e-5);
       EXPECT_TRUE(CanTap(segment == 1 ? "Spin" : "SpinByVideo"));
     }
   }

@@ -9,7 +9,9 @@ class RewardFlightTest : public RewardsTest {
  protected:
   static EffectController& Flight() { return *EffectController::Instance; }
   static void FlyCoins(int coins) { Flight().FlyCoins({540, 1000}, coins, *Flight().target); }
-  static void FlyDiamonds(int diamonds) { Flight().FlyDiamonds({540, 1000}, diamonds, *Flight().Diamondtarget); }
+  static void FlyDiamonds(int diamonds) {
+    Flight().FlyDiamonds({540, 1000}, diamonds, *Flight().Diamondtarget);
+  }
 };
 
 TEST_F(RewardFlightTest, EachRewardIsCreditedAsItsOwnIconLands) {

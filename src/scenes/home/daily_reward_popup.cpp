@@ -27,7 +27,9 @@ RewardItem1 BuildCell(Node& paper, int day) {
   kit::PopIn(cell, 0.1f + 0.05f * static_cast<float>(day));
   Node& collected = kit::Panel(cell, "UI/CardStandard", at::Fill());
   Node& today = kit::Panel(cell, "UI/CardLegendary", at::Fill());
-  kit::Pulse(kit::Rays(today, at::Centre(0, -10, 330, 330), kWhite));
+  Node& glow = today.AddChild("Glow", at::Fill(14, 14, 14, 28));
+  glow.clips = true;
+  kit::Pulse(kit::Rays(glow, grand ? at::Centre(0, 0, 800, 800) : at::Centre(0, 0, 330, 330), kWhite));
   kit::Twinkles(today, at::Fill(30), 4);
 
   kit::Art(cell, CoinHeap(kHeaps[day]), grand ? at::Centre(0, -16, 312, 260) : at::Centre(0, -18, 216, 180));

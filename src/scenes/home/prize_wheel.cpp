@@ -65,13 +65,13 @@ Animator& BuildPointer(Node& wheel) {
 }
 
 void BuildWheel(Node& page, SpinWheel::View& view) {
+  // Or the rays would run ahead of the page as it slides in.
   page.clips = true;
   kit::Rays(page, at::Centre(0, -130, 1500, 1500), theme::kReward.WithAlpha(0.6f));
   kit::Twinkles(page, at::Centre(0, -130, 1000, 1150), 5);
   Node& wheel = page.AddChild("Wheel", at::Centre(0, -130, 880, 880));
   wheel.SetScale(1.14f);
   view.wheel = kit::Art(wheel, "Wheel/Disc", at::Fill()).node();
-  view.wheel->name = "WheelDisc";
   for (int segment = 0; segment < kWheelSegments; ++segment) BuildSegment(*view.wheel, segment);
   kit::Art(wheel, "Wheel/Rim", at::Fill());
   view.lights = BuildLights(wheel);
