@@ -72,7 +72,8 @@ Control* Input::ControlAt(Vec2 position) { return ControlAt(position, BackToFron
 Control* Input::ControlAt(Vec2 position, const std::vector<Placed<Control>>& controls) {
   Control* near_miss = nullptr;
   Vec2 near_miss_centre;
-  for (const auto& [control, placement] : controls) {
+  for (auto front = controls.rbegin(); front != controls.rend(); ++front) {
+    const auto& [control, placement] = *front;
     const Rect bounds = placement.to_screen.Bounds(placement.area);
     if (bounds.IsEmpty() || !placement.clip.Contains(position)) continue;
     if (bounds.Contains(position)) {
