@@ -1,30 +1,25 @@
 #include "progression/equipment/unlocking.h"
 
-#include "match/controller/game_manager.h"
 #include "progression/equipment/item_keys.h"
 #include "progression/equipment/upgrades.h"
-#include "shell/data/player_data_manager.h"
+#include "progression/levels/experience.h"
 
 namespace carrom::inventory {
 namespace {
 
 constexpr std::array<int, kRarityCount> kCoinsPerSurplusPiece{50, 100, 200, 500};
 
-void EarnUnlockExperience() {
-  PlayerDataManager::pPlayerData().XP += GameManager::Instance->LevelShowData.LevelDataobj.EquipmentPurchase;
-}
-
 void CountUnlockedStriker(Rarity rarity) {
   if (rarity != Rarity::kEpic) return;
   keys::Unlock7shooters.Add();
-  EarnUnlockExperience();
+  GainExperience(&LevelAllData::EquipmentPurchase);
 }
 
 void CountUnlockedPuckSet(Rarity rarity) {
   if (rarity == Rarity::kStandard) return;
   (rarity == Rarity::kRare ? keys::Unlock7Marbles : keys::Unlock5EpicMarbles).Add();
   keys::TotalMarbleUnlocked.Add();
-  EarnUnlockExperience();
+  GainExperience(&LevelAllData::EquipmentPurchase);
 }
 
 PowerGrant UnlockWithPieces(Item item) {
