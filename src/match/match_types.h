@@ -13,6 +13,11 @@ class CarromMen;
 
 enum class CarromMenType { WHITE, BLACK, QUEEN, STRIKER };
 
+constexpr const char* NameOf(CarromMenType kind) {
+  constexpr const char* kNames[] = {"WHITE", "BLACK", "QUEEN", "STRIKER"};
+  return kNames[static_cast<std::size_t>(kind)];
+}
+
 enum class GameMode {
   PRACTICE,     ///< Every match, against the computer or on one device.
   MULTIPLAYER,  ///< No screen selects it.

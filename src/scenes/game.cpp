@@ -1,10 +1,12 @@
 #include "scenes/game.h"
 
 #include "scenes/home/home_scene.h"
+#include "scenes/match/match_scene.h"
 #include "scenes/match_making_scene.h"
 #include "scenes/start_up.h"
 #include "shell/prelude.h"
 #include "shell/scene_names.h"
+#include "shell/screens/variant.h"
 
 namespace carrom {
 
@@ -12,6 +14,10 @@ void StartGame() {
   Stage& stage = Scene();
   stage.Register(scene::kHome, BuildHomeScene);
   stage.Register(scene::kMatchMaking, BuildMatchMakingScene);
+  for (const Variant variant : {Variant::kDiscPool, Variant::kCarromGame, Variant::kFreeStyle}) {
+    stage.Register(std::string(InfoOf(variant).scene),
+                   [variant](Stage& empty) { BuildMatchScene(empty, variant); });
+  }
 
   stage.Build([&stage] { BuildStartUpObjects(stage.kept()); });
   stage.Load(scene::kHome);

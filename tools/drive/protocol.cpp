@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/arguments.h"
+#include "engine/graphics/camera.h"
+#include "match/board/board_geometry.h"
+#include "match/striker/striker.h"
 #include "shell/data/records.h"
 #include "shell/data/wallet.h"
 
@@ -43,13 +46,29 @@ Reply ListControls(Driver& driver) {
   return controls;
 }
 
+Reply ListPieces() {
+  Reply pieces = Reply::array();
+  if (!BoardGeometry::Instance) return pieces;
+  Pieces all = BoardGeometry::Instance->pieces();
+  all.emplace_back(BoardGeometry::Instance->striker);
+  for (const auto& piece : all) {
+    if (!piece->node().IsShown()) continue;
+    const Vec2 place = Camera::Main->WorldToScreen(piece->position());
+    pieces.push_back({{"kind", NameOf(piece->_CarromMenType)},
+                      {"x", std::lround(place.x)},
+                      {"y", std::lround(place.y)},
+                      {"potted", piece->pIsPotted}});
+  }
+  return pieces;
+}
+
 void Look(Call& call) {
   call.reply["scene"] = call.driver.SceneName();
   call.reply["coins"] = WholeCoins(wallet::Coins());
   call.reply["diamonds"] = wallet::Diamonds();
   call.reply["texts"] = call.driver.Texts();
   call.reply["controls"] = ListControls(call.driver);
-  call.reply["pieces"] = Reply::array();
+  call.reply["pieces"] = ListPieces();
 }
 
 struct Command {

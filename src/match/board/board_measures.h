@@ -7,6 +7,8 @@
 
 namespace carrom::measure {
 
+inline constexpr float kPixelsPerUnit = 180;  ///< Design pixels, on the screen and in the pictures.
+
 inline constexpr float kSurface = 2.6f;  ///< From the centre to a cushion.
 inline constexpr float kFrame = 2.95f;   ///< From the centre to the frame's outer edge.
 

@@ -66,7 +66,8 @@ void GameManager::CheckForGameWin(Player& player) {
 void GameManager::MyPlayerLooseDueToChancesOver() {
   StopTimer();
   StopAllRoutines();
-  OnGameOver(_Player[IndexOf(Other(pMyPlayer->side()))], WinType::Leave);
+  mWinningPalyer = &_Player[IndexOf(Other(pMyPlayer->side()))];
+  OnGameOver(*mWinningPalyer, WinType::Leave);
   mIsGameOver = true;
   BroadcastConnectionErrorEvent(false, "", 0);
   pCurrentGameState = GameState::STRIKER_POSITIONING_AIMING;

@@ -51,6 +51,8 @@ class Striker final : public CarromMen {
   bool pIsTouchingBoard() const { return mIsTouchingGameBoard; }
   /// Null in the lever scheme.
   SlingShot* pSlingShot() const { return mSlingShot; }
+  /// The length of the pull that is under way.
+  float pSlingDragDistance() const { return mSlingShot != nullptr ? mSlingShot->pDragDistance() : 0; }
   DottedLine& _DottedLine() const { return *extras_.aim_line; }
   /// Its face, which may be turned freely.
   Node& st() const { return view_.spriteMrenderer->node(); }
