@@ -1,5 +1,11 @@
+#include "match/board/board_geometry.h"
+#include "match/board/carrom_men.h"
+#include "match/board/pockets.h"
+#include "match/controller/game_manager.h"
 #include "progression/achievements/achivements.h"
 #include "progression/achievements/play_mode_achivment.h"
+#include "selfplay/match_setup.h"
+#include "selfplay/scripted_player.h"
 #include "support/rewards_test.h"
 
 namespace carrom {
@@ -18,12 +24,59 @@ class AchievementsJourney : public RewardsTest {
     Press("AchievementsTab");
     Press("ShowQuests");
   }
+  /// Beats the computer at "Free Style" with one shot, during which a man is helped into a pocket.
+  void WinAMatch() {
+    StartMatch(*this, {.variant = Variant::kFreeStyle, .two_players = false});
+    ScriptedPlayer player(*this);
+    player.WaitForTurn();
+    Match().PlayPointWinScore = 10;
+    TapAt(ScreenSize() / 2);  // Stops the pack from turning.
+    player.Shoot({0, 1}, 0.1f);
+    const BoardGeometry& board = *BoardGeometry::Instance;
+    board.GetPucks(CarromMenType::BLACK)
+        .front()
+        ->node()
+        .SetWorldPosition(board._Pockets[2]->node().WorldPosition());
+    WaitUntil([] { return Match().mIsGameOver; });
+    Wait(0.45);
+  }
   /// The number on the footer's tab; empty while there is none.
   static std::string Badge() {
     const Node& badge = *Scene().Find("AchievementsTab")->children().back();
     return badge.IsActive() ? badge.GetInChildren<Label>()->text : "";
   }
 };
+
+TEST_F(AchievementsJourney, AWinMovesItsGoalsAndIsAnnouncedOnce) {
+  WinAMatch();
+  EXPECT_TRUE(Sees("Achievement Unlocked"));
+  EXPECT_TRUE(Sees("Welcome to Carrom"));
+  EXPECT_EQ(Quest(1).ProgressText(), "WON 1 OF 5");
+  EXPECT_EQ(Quest(2).ProgressText(), "POTTED 1 OF 50");
+
+  Restart();
+  Gain();
+  EXPECT_EQ(Badge(), "1");
+  Press("AchievementsTab");
+  EXPECT_TRUE(Sees("WON 1 OF 100"));
+  Press("ClaimAchievement0");
+  Settle();
+  EXPECT_EQ(Gain(), RewardOf(Achievement(0)));
+  EXPECT_FALSE(CanTap("ClaimAchievement0"));
+
+  keys::QuestUsed(3).Set(0);  // Or two wins in a single turn would bring a banner of their own.
+  WinAMatch();
+  EXPECT_FALSE(Sees("Unlocked"));
+}
+
+TEST_F(AchievementsJourney, TheThirdWinBringsTheFirstLevel) {
+  for (int wins = 1; wins <= 3; ++wins) {
+    WinAMatch();
+    Restart();
+    Wait(1);
+    EXPECT_EQ(CanTap("CollectLevel"), wins == 3);
+  }
+}
 
 TEST_F(AchievementsJourney, CardsReadTheirCountersAndStopAtTheTarget) {
   keys::Win100Classicgame.Set(250);
