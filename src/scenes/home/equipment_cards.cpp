@@ -52,6 +52,7 @@ void BuildFoot(Node& host, ItemKind kind, ItemCard::View& view) {
   const bool is_striker = kind == ItemKind::kStriker;
   const Box foot = at::Bottom(0, is_striker ? kFootY : kFootY + 4, kInnerWidth, 48);
   view.bar = kit::Bar(host, foot, kind == ItemKind::kPower ? Tone::kReward : Tone::kGo);
+  kit::Art(*view.bar.root, kind == ItemKind::kPower ? "Images/UI/PowerIcon" : "Icons/Pieces", at::Right(-22, -2, 58, 58));
   view.remark = kit::Text(kit::Panel(host, "UI/BarTrack", foot), "", at::Fill(16, 0, 16, 0),
                           theme::kLabel.Colored(is_striker ? theme::kReward : theme::kMist));
   if (!is_striker) return;

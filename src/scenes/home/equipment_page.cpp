@@ -34,9 +34,9 @@ void BuildSummary(Node& page, Equipments::View& view) {
   Node& panel = kit::Panel(page, "UI/Panel", at::Top(0, kSummaryEnd / 2 + 10, 1036, kSummaryEnd - 4));
 
   Node& window = kit::Panel(panel, "UI/CardWindowTeal", at::TopLeft(148, 146, 252, 248));
-  power.picture = kit::Art(window, "", at::Centre(0, 0, 270, 270));
+  power.picture = kit::Art(window, "", at::Centre(0, 0, 244, 244));
   kit::Spin(power.picture->node(), 24);
-  striker.picture = kit::Art(window, "", at::Centre(0, 0, 142, 142));
+  striker.picture = kit::Art(window, "", at::Centre(0, 0, 132, 132));
 
   striker.name =
       kit::Text(panel, "", at::TopLeft(426, 52, 264, 52), theme::kName.Sized(44).Aligned(Align::kLeft));
@@ -120,12 +120,12 @@ void BuildEquipmentPage(const HomeLayout& home, UIChestPopUp& popups) {
   BuildSummary(*tab.page, view);
 
   Node& power_panel = tab.page->AddChild(
-      "CollectionPower", at::Top(0, kSummaryEnd + kPowerPanelHeight / 2 - 4, 1024, kPowerPanelHeight));
+      "CollectionPower", at::Top(0, kSummaryEnd + kPowerPanelHeight / 2 + 2, 1024, kPowerPanelHeight));
   view.CollectionPower = BuildPowerPanel(power_panel);
   kit::RoundButton(power_panel, "AboutPowers", at::Right(-58, 0, 100, 100), Tone::kNeutral, "Icons/Question")
       .OnClick(popups, &UIChestPopUp::ShowPowerinfoPopUp);
 
-  Node& room = tab.page->AddChild("Lists", at::Fill(0, kSummaryEnd + kPowerPanelHeight, 0, 0));
+  Node& room = tab.page->AddChild("Lists", at::Fill(0, kSummaryEnd + kPowerPanelHeight + 12, 0, 0));
   view.BothScrollView = room;
   std::array<Handle<Button>, kItemKindCount> choosers;
   for (int i = 0; i < kItemKindCount; ++i) {

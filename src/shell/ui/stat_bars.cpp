@@ -6,6 +6,7 @@ namespace carrom::kit {
 namespace {
 
 constexpr std::array<const char*, kStatCount> kStatNames{"Force", "Aim", "Time"};
+constexpr Color kRising = Color::Hex(0xA4EC3C);
 
 float FillOf(int steps) { return static_cast<float>(steps) / kBarSteps; }
 
@@ -44,6 +45,8 @@ void StatBarsView::Show(const Stats& striker, const Stats& power, std::optional<
     row.with_power->fill = FillOf(total);
     row.preview->fill = upgrade == stat ? FillOf(total + 1) : 0;
     row.total->text = std::to_string(total);
+    // Past the twelfth pip only the figure can tell which statistic would rise.
+    row.total->color = upgrade == stat ? kRising : kWhite;
   }
 }
 
