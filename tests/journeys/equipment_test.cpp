@@ -1,5 +1,8 @@
 #include "support/equipment.h"
 
+#include "engine/graphics/sprite.h"
+#include "match/controller/game_manager.h"
+#include "match/striker/striker.h"
 #include "progression/equipment/upgrades.h"
 #include "shell/data/records.h"
 #include "shell/data/wallet.h"
@@ -18,7 +21,50 @@ class EquipmentJourney : public GameTest {
     ScrollTo(card);
     Press(card);
   }
+
+  /// Starts a match against the computer, and returns its force, aim line and turn time.
+  std::array<float, kStatCount> PlayNextMatch() {
+    for (const char* button : {"HomeTab", "DiscPool", "Play"}) Press(button);
+    WaitUntil([] { return static_cast<bool>(Striker::Instance); });
+    WaitUntil([] { return Match().pIsYourTurn(); }, 120);
+    Wait(2);
+    return {Striker::Instance->m_Force, keys::Player1SlingShotLineDistance.Get(), Match()._PlayerTimeForTurn};
+  }
 };
+
+bool BoardHas(const std::string& picture) {
+  const auto holds = [wanted = LoadPicture(picture)](const auto& self, const Node& node) -> bool {
+    const auto* sprite = node.Get<Sprite>();
+    return (sprite != nullptr && sprite->picture == wanted) ||
+           std::ranges::any_of(node.children(), [&](const auto& child) { return self(self, *child); });
+  };
+  return holds(holds, Scene().world());
+}
+
+TEST_F(EquipmentJourney, ASelectedStrikerPowerAndPuckSetAndAnUpgradeChangeTheNextMatch) {
+  const std::array plain = PlayNextMatch();  // with statistics of 1, 1 and 1
+  Restart();
+
+  Own(Item::Striker(9), 12);  // 3, 1 and 2
+  OwnPowersUpTo(4);           // the last adds 1, 1 and 0
+  Own(Item::PuckSet(4));
+  for (const auto& [list, card] : {std::pair{"Powers", "Power4"}, {"Pucks", "Puck4"}, {"Strikers", "Striker9"}}) {
+    OpenList(list);
+    PressCard(card);
+  }
+  Stats gained{3, 1, 1};
+  ++gained[inventory::OfferUpgrade(9).value().raises];
+  Press("Striker9Upgrade");
+
+  const std::array equipped = PlayNextMatch();
+  constexpr std::array kOfAFullBar{1.f, 1.f, 5.f};
+  for (int stat = 0; stat < kStatCount; ++stat) {
+    EXPECT_NEAR(equipped[stat] - plain[stat], kOfAFullBar[stat] * static_cast<float>(gained[stat]) / kBarSteps, 1e-4) << stat;
+  }
+  for (const char* picture : {"MarbleImages/striker83_83/FinalStriker/9", "PowerImage/4", "MarbleImages/marble83_83/FinalPuck/4", "MarbleImages/Queen83_83/FinalQueen/4"}) {
+    EXPECT_TRUE(BoardHas(picture)) << picture;
+  }
+}
 
 TEST_F(EquipmentJourney, ALockedCardIsDescribedAndNotSelected) {
   struct Case {
