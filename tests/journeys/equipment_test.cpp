@@ -48,7 +48,8 @@ TEST_F(EquipmentJourney, ASelectedStrikerPowerAndPuckSetAndAnUpgradeChangeTheNex
   Own(Item::Striker(9), 12);  // 3, 1 and 2
   OwnPowersUpTo(4);           // the last adds 1, 1 and 0
   Own(Item::PuckSet(4));
-  for (const auto& [list, card] : {std::pair{"Powers", "Power4"}, {"Pucks", "Puck4"}, {"Strikers", "Striker9"}}) {
+  for (const auto& [list, card] :
+       {std::pair{"Powers", "Power4"}, {"Pucks", "Puck4"}, {"Strikers", "Striker9"}}) {
     OpenList(list);
     PressCard(card);
   }
@@ -59,9 +60,13 @@ TEST_F(EquipmentJourney, ASelectedStrikerPowerAndPuckSetAndAnUpgradeChangeTheNex
   const std::array equipped = PlayNextMatch();
   constexpr std::array kOfAFullBar{1.f, 1.f, 5.f};
   for (int stat = 0; stat < kStatCount; ++stat) {
-    EXPECT_NEAR(equipped[stat] - plain[stat], kOfAFullBar[stat] * static_cast<float>(gained[stat]) / kBarSteps, 1e-4) << stat;
+    EXPECT_NEAR(equipped[stat] - plain[stat],
+                kOfAFullBar[stat] * static_cast<float>(gained[stat]) / kBarSteps, 1e-4)
+        << stat;
   }
-  for (const char* picture : {"MarbleImages/striker83_83/FinalStriker/9", "PowerImage/4", "MarbleImages/marble83_83/FinalPuck/4", "MarbleImages/Queen83_83/FinalQueen/4"}) {
+  for (const char* picture :
+       {"MarbleImages/striker83_83/FinalStriker/9", "PowerImage/4", "MarbleImages/marble83_83/FinalPuck/4",
+        "MarbleImages/Queen83_83/FinalQueen/4"}) {
     EXPECT_TRUE(BoardHas(picture)) << picture;
   }
 }

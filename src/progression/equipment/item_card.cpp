@@ -83,6 +83,8 @@ void ItemCard::DrawIdentity() const {
   const std::string colour = IsPower(item_) ? "Teal" : NameOf(entry.rarity);
   view_.stand->picture = LoadPicture("UI/Card" + colour);
   view_.window->picture = LoadPicture("UI/CardWindow" + colour);
+  if (!IsPower(item_)) view_.bar.root->Get<Image>()->picture = LoadPicture("Rarity/Bar" + colour);
+  if (item_.kind == ItemKind::kStriker) view_.stats_ground->picture = LoadPicture("Rarity/Row" + colour);
   view_.picture->picture = entry.picture;
   view_.picture->color = owned ? kWhite : kLockedTint;
   view_.heading->text = IsPower(item_) ? "Power " + std::to_string(item_.index + 1) : NameOf(entry.rarity);
@@ -94,7 +96,7 @@ void ItemCard::DrawIdentity() const {
 
 void ItemCard::DrawStats(std::optional<UpgradeOffer> offer) const {
   if (item_.kind == ItemKind::kPuckSet) return;
-  view_.stats.root->parent()->SetActive(inventory::IsOwned(item_));
+  view_.stats_ground->node().SetActive(inventory::IsOwned(item_));
   // Each is shown as it would play with the selected one of the other kind.
   const Item striker = IsPower(item_) ? inventory::Selected(ItemKind::kStriker) : item_;
   const Item power = IsPower(item_) ? item_ : inventory::Selected(ItemKind::kPower);

@@ -20,8 +20,9 @@ class ItemCard final : public Component {
     Handle<Label> heading;  ///< The rarity, or a power's number.
     Handle<Label> name;
     Handle<Node> lock;
-    Handle<Label> hint;  ///< How a locked item is won.
-    kit::StatBarsView stats;
+    Handle<Label> hint;  ///< How a locked item is won, on a ground of its own.
+    Handle<Image> stats_ground;
+    kit::StatBarsView stats;  ///< None on a puck set.
 
     // The foot of the card shows one of these.
     kit::BarView bar;
@@ -29,7 +30,7 @@ class ItemCard final : public Component {
     Handle<Button> upgrade;
 
     Handle<Label> level;        ///< In its box, on an owned striker.
-    Handle<Animator> animator;  ///< Has the clip "Unlock".
+    Handle<Animator> animator;  ///< Has the clips "Unlock" and "Upgrade".
   };
 
   ItemCard(View view, Item item) : view_(std::move(view)), item_(item) {}

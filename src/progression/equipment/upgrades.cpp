@@ -12,8 +12,8 @@ namespace {
 constexpr int kStoredPerUpgrade = 10;
 constexpr int kCoinsPerStep = 500;
 
-/// The statistic that the next upgrade raises. It is stored counting from 1.
-Stat DrawnStat(int striker) {
+/// The statistic that the next upgrade raises, drawn now if it has not been. It is stored counting from 1.
+Stat checkUpgradeUpdateValueMethod(int striker) {
   const FlagKey is_drawn = keys::PlayerShooterUpgradeValue(striker);
   const IndexKey drawn = keys::PlayerShooterUpgradeUpdateFillValue(striker);
   if (!is_drawn.IsSet() || drawn.Get() == 0) {
@@ -47,7 +47,8 @@ std::optional<UpgradeOffer> OfferUpgrade(int striker) {
   const Item item = Item::Striker(striker);
   if (!CanRise(item) || !ProgressOf(item).IsComplete()) return std::nullopt;
   const Stats stats = StatsOf(item);
-  return UpgradeOffer{std::reduce(stats.begin(), stats.end()) * kCoinsPerStep, DrawnStat(striker)};
+  return UpgradeOffer{std::reduce(stats.begin(), stats.end()) * kCoinsPerStep,
+                      checkUpgradeUpdateValueMethod(striker)};
 }
 
 std::optional<PowerGrant> Upgrade(int striker) {

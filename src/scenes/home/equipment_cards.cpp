@@ -38,8 +38,10 @@ void BuildDetails(Node& host, ItemKind kind, float top, ItemCard::View& view) {
   constexpr float kWellHeight = 104;
   const Box well =
       at::Top(0, top + kWellHeight / 2 - (kind == ItemKind::kPower ? 6 : 0), kInnerWidth, kWellHeight);
-  if (kind != ItemKind::kPuckSet)
-    view.stats = kit::StatBars(kit::Panel(host, "UI/Well", well), at::Fill(10, 7, 6, 7));
+  if (kind != ItemKind::kPuckSet) {
+    view.stats_ground = kit::Art(host, "UI/Well", well);
+    view.stats = kit::StatBars(view.stats_ground->node(), at::Fill(10, 7, 6, 7));
+  }
 
   Node& hint = kind == ItemKind::kStriker ? kit::Panel(host, "UI/Well", well)
                : kind == ItemKind::kPower
@@ -52,7 +54,8 @@ void BuildFoot(Node& host, ItemKind kind, ItemCard::View& view) {
   const bool is_striker = kind == ItemKind::kStriker;
   const Box foot = at::Bottom(0, is_striker ? kFootY : kFootY + 4, kInnerWidth, 48);
   view.bar = kit::Bar(host, foot, kind == ItemKind::kPower ? Tone::kReward : Tone::kGo);
-  kit::Art(*view.bar.root, kind == ItemKind::kPower ? "Images/UI/PowerIcon" : "Icons/Pieces", at::Right(-22, -2, 58, 58));
+  kit::Art(*view.bar.root, kind == ItemKind::kPower ? "Images/UI/PowerIcon" : "Icons/Pieces",
+           at::Right(-22, -2, 58, 58));
   view.remark = kit::Text(kit::Panel(host, "UI/BarTrack", foot), "", at::Fill(16, 0, 16, 0),
                           theme::kLabel.Colored(is_striker ? theme::kReward : theme::kMist));
   if (!is_striker) return;
