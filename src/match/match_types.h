@@ -53,6 +53,8 @@ enum class ChatCue {
   kUserPotMultipleMarble,
   kAfterRobotCoverQueenSuccess,
   kUserWrongBallPot,
+  kUserFoulGame,
+  kOnRobotFouls,
   kNearToWinBot
 };
 

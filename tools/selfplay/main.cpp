@@ -12,12 +12,13 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: carrom-selfplay [--variant DiscPool|CarromGame|FreeStyle] [--table N] [--matches N] [--seed N] "
-    "[--two-players]";
+    "[--two-players] [--rungs]";
 
 struct Options {
   MatchSetup setup{.two_players = false};
   std::uint64_t matches = 1;
   std::uint64_t seed = 1;
+  bool rungs = false;
 };
 
 Variant ParseVariant(std::string_view name) {
@@ -43,6 +44,8 @@ Options Parse(std::span<char* const> arguments) {
     };
     if (option == "--two-players") {
       options.setup.two_players = true;
+    } else if (option == "--rungs") {
+      options.rungs = true;
     } else if (option == "--variant") {
       options.setup.variant = ParseVariant(value());
     } else if (option == "--table") {
@@ -61,7 +64,7 @@ Options Parse(std::span<char* const> arguments) {
 int Play(const Options& options) {
   for (std::uint64_t seed = options.seed; seed < options.seed + options.matches; ++seed) {
     try {
-      PlayWholeMatch(options.setup, seed, std::cout);
+      PlayWholeMatch(options.setup, seed, std::cout, options.rungs);
     } catch (const std::runtime_error& error) {
       std::cerr << "carrom-selfplay: the match with seed " << seed << " failed: " << error.what() << '\n';
       return 1;

@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "bot/ai_bot.h"
 #include "match/board/carrom_men.h"
 #include "match/controller/game_manager.h"
 
 namespace carrom {
 
-MatchReport::MatchReport(std::ostream& out) : out_(out), start_(Time().now), turn_start_(start_) {
+MatchReport::MatchReport(std::ostream& out, bool rungs) : out_(out), start_(Time().now), turn_start_(start_) {
   GameManager& match = Match();
   out_ << fmt::format(R"({{"event":"start","variant":"{}","table":{},"opener":{}}})",
                       kVariantNames[static_cast<std::size_t>(match.variant())],
@@ -24,6 +25,9 @@ MatchReport::MatchReport(std::ostream& out) : out_(out), start_(Time().now), tur
     end_ = Time().now;
     win_type_ = type;
   });
+  if (!rungs) return;
+  AIBot::Instance->ShotPlayed.Subscribe(
+      *this, [this](const BotShot& shot) { rung_ = fmt::format(R"(,"rung":"{}")", NameOf(shot.rung)); });
 }
 
 void MatchReport::OnJudging() {
@@ -40,9 +44,9 @@ void MatchReport::OnJudging() {
 void MatchReport::ReportShot() {
   if (!judged_) return;
   const GameManager& match = Match();
-  out_ << fmt::format(R"({{"event":"shot",{},"scores":[{},{}],"next":{}}})",
+  out_ << fmt::format(R"({{"event":"shot",{},"scores":[{},{}],"next":{}{}}})",
                       *std::exchange(judged_, std::nullopt), match._Player[0].pScore, match._Player[1].pScore,
-                      IndexOf(match._PlayerTurn))
+                      IndexOf(match._PlayerTurn), std::exchange(rung_, {}))
        << '\n';
 }
 

@@ -16,7 +16,8 @@ inline constexpr const char* kVariantNames[] = {"DiscPool", "CarromGame", "FreeS
 /// Reports the match that has just started, shot by shot.
 class MatchReport final : public Object {
  public:
-  explicit MatchReport(std::ostream& out);
+  /// With `rungs`, each shot of the computer also says which rung of its ladder it came from.
+  explicit MatchReport(std::ostream& out, bool rungs = false);
 
   /// The match is over, and its last verdict applied.
   void Finish();
@@ -32,6 +33,7 @@ class MatchReport final : public Object {
   double timer_stop_ = 0;
   double end_ = 0;
   WinType win_type_ = WinType::Normal;
+  std::string rung_;                   ///< The field for the shot under way; empty for none.
   std::optional<std::string> judged_;  ///< What is known of a shot before its verdict.
 };
 

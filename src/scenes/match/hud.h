@@ -9,8 +9,9 @@ namespace carrom {
 
 /// Where other things go on it. It is gone a second after the match is over.
 struct Hud {
-  Node& header;  ///< 1080 by 200, around the two panels; the avatars lie 424 to either side of its centre.
-  Node& footer;  ///< 1080 by 140, under the slider; its right end is free for a round button.
+  Node& header;    ///< 1080 by 200, around the two panels; the avatars lie 424 to either side of its centre.
+  Node& footer;    ///< 1080 by 140, under the slider; its right end is free for a round button.
+  Node& overlays;  ///< The whole screen, for panels that go when the display does.
   std::array<Handle<Button>, 2> avatars;  ///< Player 1's and player 2's; they are off in pass-and-play.
 };
 

@@ -3,20 +3,24 @@
 #include "match/controller/in_game_total_played.h"
 #include "scenes/banner.h"
 #include "scenes/match/board.h"
+#include "scenes/match/chat.h"
 #include "scenes/match/hud.h"
 #include "scenes/match/match_menu.h"
+#include "scenes/match/opponent.h"
 #include "scenes/match/pack.h"
 
 namespace carrom {
 
 void BuildMatchScene(Stage& stage, Variant variant) {
   const Board board = BuildBoard(stage);
-  BuildPack(board, variant);
+  BuildBot(board, BuildPack(board, variant), variant);
   board.surface.Add<InGameTotalPlayed>();
 
   Node& canvas = stage.canvas();
   const Hud hud = BuildHud(canvas, board.geometry, variant);
   BuildMatchMenu(canvas, hud.footer);
+  BuildChat(hud, board.geometry);
+  BuildOpponentProfile(hud);
   BuildBanner(canvas);
 }
 

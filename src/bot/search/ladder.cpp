@@ -1,0 +1,110 @@
+#include "bot/search/shot_search.h"
+
+namespace carrom {
+
+// clang-format off
+const std::array<ShotSearch::LadderRung, kRungCount> ShotSearch::kLadder = [] {
+  using enum Rung;
+  using S = ShotSearch;
+  const auto Pass = [](Rung rung, auto accepts, ShotFlags flags) { return LadderRung{rung, accepts, nullptr, flags}; };
+  const auto Stage = [](Rung rung, auto stage, ShotFlags flags) { return LadderRung{rung, nullptr, stage, flags}; };
+  return std::array{
+    // Striker, piece and pocket in one line.
+    Pass (kStraightPass, &S::AcceptsStraight,           {.TripleLineOfSight = true}),
+    // A cut into the pocket that suits the piece.
+    Stage(kGhostBall,    &S::GhostBallStage,            {}),
+    // On the opening shot only: into the middle of the pack.
+    Stage(kBreak,        &S::BreakShot,                 {.MiddleFullCenter = true}),
+    // Striker, piece, a black piece and the pocket in one line.
+    Pass (kInLinePass,   &S::AcceptsInLine,             {.TripleLineOfSight = true, .DoubleBotLineOfSight = true}),
+    // While the queen must go first the ladder ends here: a cut on her, or else a full hit.
+    Stage(kQueenFirst,   &S::QueenFirstStage,           {}),
+    // A cut from any spot up to the middle, if need be through one piece.
+    Stage(kOneObject,    &S::TargetBotAllClearToPot,    {.Singleincrease = true}),
+    // Two pieces, the second one off the line.
+    Pass (kDoublePass,   &S::AcceptsDouble,             {.DoubleBotLineOfSight = true}),
+    // A cut through two pieces.
+    Stage(kTwoObject,    &S::TargetBotNotAllClearToPot, {.doubleincrease = true}),
+    // Three pieces in a chain.
+    Pass (kChainPass,    &S::AcceptsChain,              {.ThreeBotLineOfSight = true}),
+    // Where a white piece guards the pocket: the pocket across from it.
+    Stage(kWhiteBlocker, &S::TargetToPotWhiteBot,       {.MiddleFullPower = true}),
+    // A full hit on the last piece that was swept.
+    Stage(kLastResort,   &S::LastResort,                {.MiddleFullPower = true}),
+  };
+}();
+// clang-format on
+
+std::string_view NameOf(Rung rung) {
+  constexpr std::array<std::string_view, kRungCount> kNames{
+      "straight_pass", "ghost_ball", "break",      "in_line_pass",  "queen_first", "one_object",
+      "double_pass",   "two_object", "chain_pass", "white_blocker", "last_resort"};
+  return kNames[static_cast<int>(rung)];
+}
+
+ShotSearch::ShotSearch(const BotTable& table)
+    : table_(table), m_Bot(table.m_StrikerPositioningRange, table.gauge.StrikerBallRadius) {}
+
+void ShotSearch::Begin(BotTurn turn) {
+  turn_ = std::move(turn);
+  rung_ = 0;
+  sweeping_ = false;
+  mShouldChangeTarget = false;
+  men = turn_.queen_first && turn_.queen != nullptr ? turn_.queen : turn_.mBotPucks.front();
+}
+
+std::optional<BotShot> ShotSearch::Step(Vec2 striker) {
+  striker_ = striker;
+  if (!std::exchange(sweeping_, true)) RestartSweep();
+  if (TryCandidate(kLadder[rung_])) return Report(kLadder[rung_]);
+  if (SweepOn()) return std::nullopt;
+
+  // The pass has failed: on to the stages that follow it, of which the very last always has a shot.
+  sweeping_ = false;
+  for (++rung_; kLadder[rung_].stage != nullptr; ++rung_) {
+    if ((this->*kLadder[rung_].stage)()) return Report(kLadder[rung_]);
+  }
+  return std::nullopt;
+}
+
+BotShot ShotSearch::Report(const LadderRung& rung) const {
+  const bool from_pass = rung.accepts != nullptr;
+  return {.rung = rung.rung,
+          .position = from_pass ? sighting_.position : mStrikerPosition,
+          .direction = mStrikerDirection,
+          .flags = rung.flags,
+          .layout = {mStrikerPosition, TargetCentre(), TargetPocket(), mTargetPocket}};
+}
+
+bool ShotSearch::Take(Vec2 spot, std::optional<Vec2> aim) {
+  if (!aim) return false;
+  mStrikerPosition = spot;
+  mStrikerDirection = *aim;
+  return true;
+}
+
+bool ShotSearch::BreakShot() {
+  if (!turn_.break_at) return false;
+  mStrikerPosition.x = Random().Float(LeftEnd(), RightEnd());
+  AimStraightAt(*turn_.break_at);
+  mTargetPocket = mStrikerPosition.x < 0 ? Corner::kBottomRight : Corner::kBottomLeft;
+  return true;
+}
+
+bool ShotSearch::QueenFirstStage() {
+  if (!turn_.queen_first || turn_.cover_pending) return false;
+  if (!TargetpQueenHasToPotFirst()) AimStraightAt(men->position());
+  return true;
+}
+
+bool ShotSearch::LastResort() {
+  AimStraightAt(men->position());
+  return true;
+}
+
+void ShotSearch::AimStraightAt(Vec2 point) {
+  SettleSpot();
+  mStrikerDirection = Towards(mStrikerPosition, point);
+}
+
+}  // namespace carrom
