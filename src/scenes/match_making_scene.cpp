@@ -126,7 +126,7 @@ Node& AddPot(Node& column) {
   Node& pot = column.AddChild("Pot", at::Centre(kPot.x, kPot.y, 0, 0));
   pot.Hide();
   kit::PopIn(pot);
-  kit::Rays(pot, at::Centre(0, 0, 760, 760), theme::kReward.WithAlpha(0.7f));
+  AddShine(pot, at::Centre(0, 0, 760, 760), theme::kReward.WithAlpha(0.7f));
   Node& heap = kit::Panel(pot, "Heaps/Coins3", at::Centre(0, -20, 430, 358));
   kit::Twinkles(heap, at::Fill(60), 2);
   kit::Text(pot, "Winner takes all", at::Centre(0, 300, 600, 50), theme::kName);

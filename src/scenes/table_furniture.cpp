@@ -29,6 +29,13 @@ Node& AddColumn(Node& screen) {
   return screen.AddChild("Column", at::Centre(0, (kHeaderHeight - theme::kBannerHeight) / 2, 1080, 1630));
 }
 
+Node& AddShine(Node& parent, const Box& box, Color tint) {
+  Node& shine = parent.AddChild("Shine", box);
+  kit::Art(shine, "UI/Glow", at::Fill(), tint.WithAlpha(tint.a / 2)).blend = Blend::kAdditive;
+  kit::Rays(shine, at::Fill(), tint).Get<Image>()->blend = Blend::kAdditive;
+  return shine;
+}
+
 Node& AddCoinStream(Node& parent, Vec2 from, Vec2 to, float seconds) {
   constexpr float kFlightSeconds = 0.55f;
   constexpr float kInterval = 0.09f;

@@ -7,7 +7,9 @@
 #include "scenes/match/hud.h"
 #include "scenes/match/match_menu.h"
 #include "scenes/match/opponent.h"
+#include "scenes/match/own_profile.h"
 #include "scenes/match/pack.h"
+#include "scenes/match/result_screen.h"
 
 namespace carrom {
 
@@ -21,6 +23,8 @@ void BuildMatchScene(Stage& stage, Variant variant) {
   BuildMatchMenu(canvas, hud.footer);
   BuildChat(hud, board.geometry);
   BuildOpponentProfile(hud);
+  BuildOwnProfile(canvas, *hud.avatars[0]);
+  BuildResultScreen(canvas);
   BuildBanner(canvas);
 }
 

@@ -38,6 +38,8 @@ Routine UIResultScreen::AskForRematch() {
   view_.opponent.words->text = accepted ? "Let's play again!" : "Not now!";
   view_.opponent.bubble->Show();
   Match().RematchGame = accepted;
+  view_._CurrencyText->StopAllTweens();
+  GameManager::Currencytextdisplay(*view_._CurrencyText);
   co_await Seconds(1);
 
   if (!accepted) co_return GoHome();

@@ -1,7 +1,7 @@
-#include "scenes/result_screen.h"
+#include "scenes/match/result_screen.h"
 
 #include "match/controller/game_manager.h"
-#include "scenes/match_banner.h"
+#include "scenes/match/match_banner.h"
 #include "scenes/table_furniture.h"
 #include "shell/data/number_text.h"
 #include "shell/ui/flourishes.h"
@@ -10,6 +10,8 @@ namespace carrom {
 namespace {
 
 using kit::Tone;
+
+constexpr int kPanelOrder = theme::order::kDialog + 1;
 
 // From the middle of the column.
 constexpr float kEmblemY = -590;
@@ -34,26 +36,26 @@ Node& AddVictory(Node& column, float side) {
   const char* for_two = side < 0 ? "Player 1 Wins!" : "Player 2 Wins!";
 
   Node& victory = AddHidden(column, "Victory", at::Fill());
-  kit::Rays(victory, at::Centre(0, kEmblemY, 1000, 1000),
-            glad ? theme::kReward.WithAlpha(0.75f) : theme::kMist.WithAlpha(0.2f));
+  AddShine(victory, at::Centre(0, kEmblemY, 1000, 1000),
+           glad ? theme::kReward.WithAlpha(0.75f) : theme::kMist.WithAlpha(0.2f));
   Node& emblem =
-      kit::Panel(victory, glad ? "Emblems/Win" : "Emblems/Lose", at::Centre(0, kEmblemY, 520, 400));
+      kit::Panel(victory, glad ? "Emblems/Win" : "Emblems/Lose", at::Centre(0, kEmblemY - 18, 520, 400));
   kit::PopIn(emblem, 0.1f);
   const Label& title = kit::Ribbon(victory, computer ? (glad ? "You Win!" : "You Lose") : for_two,
                                    at::Centre(0, kEmblemY + 210, 680, 132));
   kit::PopIn(*title.node().parent(), 0.22f);
 
-  Node& halo = kit::Rays(victory, at::Centre(side * kSideX, kPortraitY, 560, 560), theme::kReward);
+  Node& halo = AddShine(victory, at::Centre(side * kSideX, kPortraitY, 560, 560), theme::kReward);
   kit::PopIn(halo, 0.4f);
   Node& crown =
       kit::Panel(victory, "Icons/Crown", at::Centre(side * (kSideX + 84), kPortraitY - 134, 130, 130));
   crown.rotation = side * 28;
-  crown.order = theme::order::kPopup + 2;
+  crown.order = kPanelOrder + 1;
   kit::PopIn(crown, 0.5f);
   if (!glad) return victory;
 
   kit::Twinkles(emblem, at::Fill(40), 3);
-  kit::Confetti(victory).Show();
+  kit::Confetti(victory.AddChild("Sky", {.size = CanvasSize()})).Show();
   if (computer) kit::Fireworks(victory, at::Centre(0, kEmblemY, 860, 300), 0.2f).Show();
   return victory;
 }
@@ -70,7 +72,7 @@ UIResultScreen::Side AddSide(Node& column, float side, Node& victory) {
   Node& bubble = kit::Panel(column, side < 0 ? "UI/BubbleGo" : "UI/Bubble",
                             at::Centre(place.x, place.y - 200, 440, 116));
   kit::Art(bubble, side < 0 ? "UI/BubbleGoTail" : "UI/BubbleTail", at::Bottom(0, 9, 56, 34));
-  bubble.order = theme::order::kPopup + 3;
+  bubble.order = kPanelOrder + 2;
   bubble.Hide();
   kit::PopIn(bubble);
   return {.name = kit::Text(plate, "", at::Fill(24, 0, 24, 0), theme::kButton.Sized(44)),
@@ -139,7 +141,7 @@ Reward AddReward(Node& column, Node& defeat) {
               "Well played, both of you!", 0.5f);
   }
 
-  Node& shine = kit::Rays(place, at::Centre(0, 20, 640, 640), theme::kReward);
+  Node& shine = AddShine(place, at::Centre(0, 20, 640, 640), theme::kReward);
   Image& chest = kit::Art(place, "", at::Centre(0, -40, 434, 399));
   Node& sparks = kit::Sparks(place, at::Centre(0, 20, 0, 0));
   Node& stored = AddRemark(place, "", {}, "A chest is waiting in your slots!");
@@ -178,7 +180,7 @@ Choices AddChoices(Node& column) {
 /// Covers the match and whatever is open in it. The buttons are the only ways out.
 Node& AddPanel(Node& screen) {
   Node& panel = AddHidden(screen, "ResultPanel", at::Fill());
-  panel.order = theme::order::kPopup + 1;
+  panel.order = kPanelOrder;
   panel.Add<BackKey>();
   panel.Add<PlayWhileShown>([&panel] {
     panel.opacity = 0;

@@ -1,4 +1,4 @@
-#include "scenes/match_banner.h"
+#include "scenes/match/match_banner.h"
 
 namespace carrom {
 namespace {

@@ -1,0 +1,141 @@
+#include <set>
+
+#include "chests/chest_slots.h"
+#include "match/controller/game_manager.h"
+#include "selfplay/match_setup.h"
+#include "shell/data/player_data_manager.h"
+#include "shell/data/wallet.h"
+#include "support/scripted_game_test.h"
+
+namespace carrom {
+namespace {
+
+using enum ChestType;
+
+class ResultTest : public ScriptedGameTest {
+ protected:
+  static const LobbyCardData& Table() { return Match().pSelectedLobbyTableData; }
+
+  /// Starts a match against the computer and has it end at once.
+  void Finish(Turn winner, int table = 0, Variant variant = Variant::kDiscPool) {
+    StartMatch(*this, {.variant = variant, .table = table, .two_players = false});
+    Frame();
+    Match().StopTimer();
+    Match().GameOverEvent.Raise(Match()._Player[IndexOf(winner)], WinType::Normal);
+  }
+};
+
+TEST_F(ResultTest, AWinPaysThePrizeAndPutsAChestInTheFirstFreeSlot) {
+  chest_slots::Store(Bronze, 0, "");
+  chest_slots::Store(Bronze, 0, "");
+  Finish(Turn::PLAYER_1, 5, Variant::kFreeStyle);
+  EXPECT_EQ(chest_slots::ChestIn(2), (StoredChest{Gold, 5, Table()._LobbyName}));
+  EXPECT_EQ(keys::Collect100GoldChest.Get(), 1);
+  Wait(0.9);
+  EXPECT_TRUE(Sees("You Won"));
+  EXPECT_EQ(wallet::Coins(), 5000);
+  Wait(0.2);
+  EXPECT_EQ(wallet::Coins(), 5000 + Table()._PrizeValue);
+  Press("ResultHome");
+  EXPECT_EQ(wallet::Coins(), 25'000);
+}
+
+TEST_F(ResultTest, WithAllSlotsFullAWinBringsThePrizeAlone) {
+  while (!chest_slots::IsFull()) chest_slots::Store(Silver, 3, "");
+  Finish(Turn::PLAYER_1);
+  WaitForText("All chest slots are full", 5);
+  EXPECT_EQ(keys::Collect200BronzeChest.Get(), 0);
+  EXPECT_EQ(wallet::Coins(), 5000 + Table()._PrizeValue);
+}
+
+TEST_F(ResultTest, ALossBringsNothingButTheInterstitialAndTheBackKeyIsIgnored) {
+  platform::ScriptedAd& interstitial = outside->ads.Newest(platform::AdFormat::kInterstitial);
+  interstitial.Report(platform::AdReport::kLoaded);
+  Finish(Turn::PLAYER_2, 0, Variant::kFreeStyle);
+  WaitForText("Opponent Won", 1);
+  Wait(2);
+  EXPECT_TRUE(interstitial.shown);
+  Back();
+  Wait(1);
+  EXPECT_TRUE(CanTap("ResultHome"));
+  EXPECT_EQ(wallet::Coins(), 5000);
+  EXPECT_EQ(chest_slots::StateOf(0), SlotState::kEmpty);
+}
+
+TEST_F(ResultTest, APrizeIsPaidOnceEvenIfTheSceneOrTheGameEndsBeforeItArrives) {
+  Finish(Turn::PLAYER_1);
+  const int prize = Table()._PrizeValue;
+  Scene().Load(scene::kHome);
+  Wait(2);
+  EXPECT_EQ(wallet::Coins(), 5000 + prize);
+
+  Finish(Turn::PLAYER_1);
+  Restart();
+  Wait(2);
+  EXPECT_EQ(wallet::Coins(), 5000 + 2 * prize);
+}
+
+TEST_F(ResultTest, AReviewIsAskedForAfterTheThirdHundredthAndTwoHundredthWin) {
+  for (const auto& [wins, asks] : {std::pair{3, 1}, {4, 0}, {100, 1}, {200, 1}}) {
+    Finish(Turn::PLAYER_1);
+    PlayerDataManager::pPlayerData().GameStats.TotalGameWon = wins;
+    outside->review.request = {};
+    outside->review.launches = 0;
+    Wait(5.1);
+    outside->review.request.Finish(true);
+    Wait(0.1);
+    EXPECT_EQ(outside->review.launches, asks) << wins;
+  }
+}
+
+TEST_F(ResultTest, ARematchTakesOneFeeIfItIsAcceptedAndKeepsTheOpponent) {
+  std::set<bool> answers;
+  while (answers.size() < 2) {
+    Finish(Turn::PLAYER_2);
+    wallet::Credit(Money::Coins(Table()._EntryFeeValue));
+    const double coins = wallet::Coins();
+    const std::string opponent = Match().pOpponentProfileData._Name;
+    Wait(2);
+    for (const char* button : {"Rematch", "Rematch", "ResultHome"}) Tap(button);
+    Wait(1.5);
+    const bool accepted = Sees("Let's play again!");
+    answers.insert(accepted);
+    Wait(1);
+
+    ASSERT_EQ(SceneName(), accepted ? scene::kMatchMaking : scene::kHome);
+    ASSERT_EQ(wallet::Coins(), accepted ? coins - Table()._EntryFeeValue : coins);
+    if (!accepted) continue;
+    WaitForScene(scene::kDiscPool, 5.5);
+    EXPECT_EQ(Match().pOpponentProfileData._Name, opponent);
+    EXPECT_FALSE(Match().RematchGame);
+  }
+}
+
+TEST_F(ResultTest, ARematchThatCannotBePaidForIsRefused) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    Finish(Turn::PLAYER_2, 7);
+    Press("Rematch");
+    WaitForText("Not now!", 1);
+    WaitForScene(scene::kHome, 2);
+    EXPECT_EQ(wallet::Coins(), 5000);
+  }
+}
+
+TEST_F(ResultTest, TheBannerTellsWhoOpensAndOfFouls) {
+  const std::pair<MatchSetup, const char*> openings[] = {
+      {{.two_players = false}, "You Start!"},
+      {{.two_players = false, .opener = Turn::PLAYER_2}, "Opponent Start!"},
+      {{}, "Player 1 Start!"},
+      {{.variant = Variant::kFreeStyle, .table = 0}, "Score at least 120 first to win!"},
+      {{.variant = Variant::kFreeStyle, .table = 3}, "Score at least 160 first to win!"}};
+  for (const auto& [setup, text] : openings) {
+    StartMatch(*this, setup);
+    WaitForText(text, 1);
+  }
+  Match().InvalidShotEvent.Raise();
+  WaitForText("FOUL", 1);
+  EXPECT_FALSE(Sees("Score at least"));
+}
+
+}  // namespace
+}  // namespace carrom
