@@ -2,7 +2,7 @@
 
 #include "shell/audio/audio_ref.h"
 #include "shell/data/keys.h"
-#include "shell/data/records.h"
+#include "shell/data/player_data_manager.h"
 #include "shell/screens/player_stats.h"
 #include "shell/screens/profile_canvas_script.h"
 #include "shell/ui/flourishes.h"
@@ -52,6 +52,12 @@ struct Shelf {
   }
 };
 
+/// Lets the player try every frame on: the image on its node takes the selected avatar whenever it is shown.
+class ShowsOwnAvatar final : public Component {
+ private:
+  void OnEnable() override { node().Get<Image>()->picture = PlayerDataManager::pProfilePicture(); }
+};
+
 void AddOffer(Shelf& shelf, Node& grid, const Wares& wares, int number, const Box& box) {
   const std::string name = wares.name + std::to_string(number);
   Button& button = *shelf.cards.emplace_back(kit::CardButton(grid, name, box));
@@ -65,8 +71,7 @@ void AddOffer(Shelf& shelf, Node& grid, const Wares& wares, int number, const Bo
   Node& place = card.AddChild("Picture", at::Top(0, 114, 204, 204));
   if (wares.are_frames) {
     const kit::PortraitView portrait = kit::Portrait(place, at::Fill());
-    portrait.face->picture = LoadPicture("UI/Circle");
-    portrait.face->color = theme::kWell;
+    portrait.face->node().Add<ShowsOwnAvatar>();
     portrait.frame->picture = LoadPicture("FinalUserFrame/", number);
   } else {
     kit::Art(place, "UI/Circle", at::Fill(12), theme::kPlum);
