@@ -48,8 +48,10 @@ class RoadTest : public GameTest {
 };
 
 TEST_F(RoadTest, AWinARematchAndALossAreAllKept) {
-  // Whether the computer loses and agrees is up to the seed.
-  while (!WinAndAskForMore()) ASSERT_LT(++options().seed, 30u);
+  // The computer seldom loses. With this seed it does and then agrees; after a change of play, with a later
+  // one.
+  options().seed = 23;
+  while (!WinAndAskForMore()) ASSERT_LT(++options().seed, 200u);
   WaitForScene(scene::kMatchMaking);
   WaitForScene(scene::kDiscPool);
 

@@ -73,7 +73,7 @@ void BuildTabs(HomeLayout& home) {
   Node& pages = home.below_header->AddChild("Pages", at::Fill(0, 0, 0, kFooterHeight + theme::kBannerHeight));
   home.pages = pages;
   Node& strip = home.below_header->AddChild("BannerRoom", at::BottomStrip(0, theme::kBannerHeight));
-  strip.Add<Block>(Color::Hex(0x061A2E));
+  strip.Add<Block>(theme::kBannerRoom);
   Node& footer =
       kit::Panel(*home.below_header, "UI/TabBar", at::BottomStrip(theme::kBannerHeight, kFooterHeight));
 

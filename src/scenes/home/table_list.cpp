@@ -30,13 +30,13 @@ void AddStake(Node& card, float x, std::string caption, std::string_view picture
 }
 
 void AddChests(Node& card, int table_id) {
-  constexpr float kPitch = 104;
+  constexpr float kPitch = 110;
   const std::span<const ChestType> kinds = ChestKindsOfTable(table_id);
   const float width = kPitch * static_cast<float>(kinds.size());
   Node& row = card.AddChild("Chests", at::Top(0, 980, 250 + width, 100));
   kit::Text(row, "Win a chest", at::Left(115, 4, 230, 46), theme::kName);
   for (float x = 250 + kPitch / 2; const ChestType kind : kinds) {
-    kit::Art(row, "Chests/" + std::string(NameOf(kind)), at::Left(x, -14, 132, 122));
+    kit::Art(row, "Chests/" + std::string(NameOf(kind)), at::Left(x, -8, 116, 107));
     x += kPitch;
   }
 }

@@ -23,7 +23,7 @@ void BuildMatchScene(Stage& stage, Variant variant) {
   BuildMatchMenu(canvas, hud.footer);
   BuildChat(hud, board.geometry);
   BuildOpponentProfile(hud);
-  BuildOwnProfile(canvas, *hud.avatars[0]);
+  BuildOwnProfile(hud.overlays, *hud.avatars[0]);
   BuildResultScreen(canvas);
   BuildBanner(canvas);
 }

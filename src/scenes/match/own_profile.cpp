@@ -4,8 +4,8 @@
 
 namespace carrom {
 
-void BuildOwnProfile(Node& canvas, Button& avatar) {
-  const kit::ProfileCardView card = kit::ProfileCard(canvas, "OwnProfile", "Your Profile");
+void BuildOwnProfile(Node& parent, Button& avatar) {
+  const kit::ProfileCardView card = kit::ProfileCard(parent, "OwnProfile", "Your Profile");
   avatar.OnClick(card.popup->node().Add<PlayingUIPlayerStats>(card), &PlayingUIPlayerStats::Show);
 }
 

@@ -5,6 +5,6 @@
 
 namespace carrom {
 
-void BuildOwnProfile(Node& canvas, Button& avatar);
+void BuildOwnProfile(Node& parent, Button& avatar);
 
 }  // namespace carrom

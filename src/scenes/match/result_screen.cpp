@@ -146,6 +146,7 @@ Reward AddReward(Node& column, Node& defeat) {
   Node& sparks = kit::Sparks(place, at::Centre(0, 20, 0, 0));
   Node& stored = AddRemark(place, "", {}, "A chest is waiting in your slots!");
   Node& full = AddRemark(place, "Chests/Empty", {434, 399}, "All chest slots are full");
+  kit::Rock(kit::Panel(full, "Icons/Lock", at::Centre(0, 30, 150, 150)));
   for (Node* later : {&shine, &chest.node(), &stored, &full}) later->Hide();
 
   return {

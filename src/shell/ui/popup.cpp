@@ -119,6 +119,7 @@ TitledPopup Sheet(Node& parent, const std::string& name, std::string title, int 
   Backdrop(body);
   Node& page = parent.Size() == CanvasSize() ? AddSafeArea(body) : body;
   Node& content = page.AddChild("Content", at::Fill(0, kTitleBar, 0, theme::kBannerHeight));
+  page.AddChild("BannerRoom", at::BottomStrip(0, theme::kBannerHeight)).Add<Block>(theme::kBannerRoom);
   Node& bar = Panel(page, "UI/Header", at::TopStrip(0, 168));
   Label& heading = Text(bar, std::move(title), at::Fill(160, 0, 160, 20), theme::kTitle);
   Button& back = RoundButton(bar, name + "Close", at::Left(82, -10, 120, 120), Tone::kNeutral, "Icons/Back");

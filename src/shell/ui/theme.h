@@ -15,7 +15,8 @@ inline constexpr Color kGo = Color::Hex(0x58C431);
 inline constexpr Color kNeutral = Color::Hex(0x2E9BF5);
 inline constexpr Color kAlert = Color::Hex(0xE8304A);
 inline constexpr Color kVideo = Color::Hex(0x8B45E6);
-inline constexpr Color kMist = Color::Hex(0xA9DCE6);  ///< Quiet text on the cloth.
+inline constexpr Color kMist = Color::Hex(0xA9DCE6);        ///< Quiet text on the cloth.
+inline constexpr Color kBannerRoom = Color::Hex(0x061A2E);  ///< What lies under the banner.
 inline constexpr Color kScrim = Color::Hex(0x05101F, 0.65f);
 
 // White lettering with an outline.
