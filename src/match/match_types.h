@@ -93,6 +93,7 @@ inline constexpr char kYellowRing[] = "Yeellow";
 /// Values of `Node::order` in the world, from back to front.
 namespace depth {
 inline constexpr int kBoard = 0;
+inline constexpr int kSlider = 1;
 inline constexpr int kMarking = 2;  ///< Lies flat on the surface.
 inline constexpr int kInPocket = 3;
 inline constexpr int kPullArea = 4;
@@ -100,7 +101,6 @@ inline constexpr int kShadow = 5;
 inline constexpr int kHalo = 6;
 inline constexpr int kPiece = 10;
 inline constexpr int kAim = 14;
-inline constexpr int kSlider = 16;
 inline constexpr int kStriker = 20;
 inline constexpr int kOverBoard = 30;
 inline constexpr int kOverDisplay = kCanvasOrder + 10;  ///< A piece on its way to a score, or back.

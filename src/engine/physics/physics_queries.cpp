@@ -1,17 +1,18 @@
 // Worked out on the shapes themselves: Box2D's own casts pass over a shape that holds their start, and know
 // a node's new place only after the next step.
-#include <ranges>
-
 #include "engine/physics/physics_world.h"
 #include "engine/physics/solver.h"
 
 namespace engine {
 namespace {
 
-auto Selected(const Solver& solver, LayerMask mask) {
-  return solver.mirrors() | std::views::transform(&Solver::Mirror::collider) |
-         std::views::filter(
-             [mask](Collider* collider) { return (mask & Layers(collider->node().layer)) != 0; });
+std::vector<Collider*> Selected(const Solver& solver, LayerMask mask) {
+  std::vector<Collider*> selected;
+  selected.reserve(solver.mirrors().size());
+  for (const Solver::Mirror& mirror : solver.mirrors()) {
+    if ((mask & Layers(mirror.collider->node().layer)) != 0) selected.push_back(mirror.collider);
+  }
+  return selected;
 }
 
 int OrderOf(const Node* node) {
@@ -54,10 +55,9 @@ std::vector<Hit> PhysicsWorld::LinecastAll(Vec2 from, Vec2 to, LayerMask mask) c
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, LayerMask mask) const {
-  std::vector<Collider*> found;
-  for (Collider* collider : Selected(*solver_, mask)) {
-    if (collider->WorldShape().Overlaps(Shape::Circle(radius, centre))) found.push_back(collider);
-  }
+  std::vector<Collider*> found = Selected(*solver_, mask);
+  const Shape circle = Shape::Circle(radius, centre);
+  std::erase_if(found, [&circle](Collider* collider) { return !collider->WorldShape().Overlaps(circle); });
   return found;
 }
 

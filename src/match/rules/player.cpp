@@ -1,7 +1,5 @@
 #include "match/rules/player.h"
 
-#include <ranges>
-
 #include "match/board/carrom_men.h"
 
 namespace carrom {
@@ -10,10 +8,8 @@ namespace {
 constexpr int kCheapestFreeStyleMan = 10;
 
 CarromMen* Newest(const Pieces& stack, bool (*wanted)(const CarromMen&)) {
-  for (const auto& piece : stack | std::views::reverse) {
-    if (wanted(*piece)) return piece.Get();
-  }
-  return nullptr;
+  const auto found = std::find_if(stack.rbegin(), stack.rend(), [wanted](const auto& piece) { return wanted(*piece); });
+  return found != stack.rend() ? found->Get() : nullptr;
 }
 
 bool IsMan(const CarromMen& piece) { return !piece.IsQueen(); }

@@ -28,7 +28,7 @@ class DottedLine final : public Graphic {
   float Delta() const { return style_.Delta; }
   const std::vector<Vec2>& positions() const { return positions_; }
 
-  /// Replaces the dots. Those that are more than `clear` from `start` fade away: something is in the way.
+  /// Replaces the dots. Those that are more than `clear` from `start` turn faint: something is in the way.
   void DrawDottedLine(Vec2 start, Vec2 end, Vec2 direction,
                       float clear = std::numeric_limits<float>::infinity());
   void ResetLine() { positions_.clear(); }

@@ -21,6 +21,14 @@ bool IsTargetRing(const Node& node) {
   return node.tag == tag::kGreenRing || node.tag == tag::kRedRing || node.tag == tag::kYellowRing;
 }
 
+/// How much of the line lies on the playing surface.
+float LengthOnSurface(Vec2 from, Vec2 direction, float length) {
+  for (const Hit& hit : Physics().LinecastAll(from, from + Normalized(direction) * length, layer::kObstacles)) {
+    if (hit.node().tag == tag::kCushion) return hit.distance;
+  }
+  return length;
+}
+
 void SetWorldX(Node& node, float x) { node.SetWorldPosition({x, node.WorldPosition().y}); }
 
 }  // namespace
@@ -112,6 +120,9 @@ void Striker::DrawAngleOfAiming(Vec2 direction, const Hit& hit) {
       mSlingShot != nullptr ? m_SlingShotLineDistance + _DottedLine()._StartPositionOfsset : hit.distance;
   float length = std::min(reach - kShortOfTheEnd, kLineLength._Max);
   if (std::abs(length) < kLineLength._Min) length = kStandInLength;
+
+  // The last dot may lie a step beyond the end.
+  length = LengthOnSurface(position(), direction, length + _DottedLine().Delta()) - _DottedLine().Delta();
 
   const float clear = IsInTheWay(hit.node()) ? hit.distance : length;
   _DottedLine().DrawDottedLine(position(), position() + Normalized(direction) * length, direction, clear);

@@ -118,7 +118,7 @@ Board BuildBoard(Stage& stage) {
 
   geometry._StrikerPullControlType = world.AddChild("StrikerPull", at::Point(kPivot));
   Node& controls = geometry._StrikerPullControlType->AddChild("Controls", at::Point(kPivotToCentre));
-  Node& handle = BuildStrikerControls(controls, geometry);
+  Node& handle = BuildStrikerControls(surface, controls, geometry);
   return {surface,          *geometry._PucksRootTransform, controls, *handle.parent(), handle, geometry,
           *geometry.striker};
 }

@@ -8,9 +8,9 @@ namespace carrom {
 
 /// What a scene builds on. The first three are scaled with the board when the scene is created.
 struct Board {
-  Node& surface;   ///< At the centre of the playing surface: the parent of markings on it.
+  Node& surface;   ///< At the centre of the playing surface: the parent of the striker and of markings.
   Node& pieces;    ///< At the same place: the parent of the pieces.
-  Node& controls;  ///< At the same place: the parent of the striker and the sliders.
+  Node& controls;  ///< At the same place: the parent of the sliders.
   Node& slider;    ///< Player 1's.
   Node& slider_handle;
   BoardGeometry& geometry;

@@ -39,7 +39,7 @@ void Throb(Node& node) {
 }
 
 CarromMen::View MakeDisc(Node& node, float radius, float mass, Picture face) {
-  constexpr Vec2 kShadowInRadii{0.12f, -0.24f};
+  constexpr Vec2 kShadowInRadii{0.16f, -0.32f};
   node.Add<Body>(mass, measure::kManDrag);
   node.Add<Collider>(Shape::Circle(radius)).restitution = measure::kDiscRestitution;
   auto& shadow = node.Add<DropShadow>(2 * radius, kShadowInRadii * radius);
@@ -56,7 +56,7 @@ CarromMen& AddPiece(Node& parent, std::string name, Vec2 place, CarromMenType ki
 
   CarromMen::View view = MakeDisc(node, kManRadius, measure::kManMass, face);
   if (kind == CarromMenType::QUEEN) {
-    view.m_GlowObject = AddHalo(node, 2.2f * kManRadius, theme::kAlert);
+    view.m_GlowObject = AddHalo(node, 2.4f * kManRadius, theme::kAlert);
     view.m_GlowObject->node().Hide();
     Throb(view.m_GlowObject->node());
   }
@@ -66,7 +66,7 @@ CarromMen& AddPiece(Node& parent, std::string name, Vec2 place, CarromMenType ki
 void AddShimmer(CarromMen& man) {
   constexpr Color kShimmer = Color::Hex(0x2FD060);
   constexpr float kFadeSeconds = 0.15f;
-  Node& halo = AddHalo(man.node(), 2 * kManRadius, kShimmer).node();
+  Node& halo = AddHalo(man.node(), 2.3f * kManRadius, kShimmer).node();
   halo.opacity = 0;
   auto& animator = halo.Add<Animator>().DefineFlag(
       "In",

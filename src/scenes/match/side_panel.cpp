@@ -44,8 +44,8 @@ void BuildAvatar(Node& panel, float out, PlayerProfile& profile) {
   BuildTimer(avatar, out, profile);
 }
 
-void BuildQueenSocket(Node& panel, Vec2 place, BoardGeometry::Side& side) {
-  Node& socket = kit::Panel(panel, "Match/QueenSocket", at::Centre(place.x, place.y, 58, 58));
+void BuildQueenSocket(Node& socket, BoardGeometry::Side& side) {
+  kit::Art(socket, "Match/QueenSocket", at::Fill(5));
   side.queen_covered = kit::Art(socket, "", at::Centre(0, 0, 56, 56));
   side.queen_covered->node().Hide();
   kit::PopIn(side.queen_covered->node());
@@ -70,10 +70,10 @@ void BuildScore(Node& panel, float out, bool free_style, PlayerProfile& profile,
   profile.m_ImgCarromMenIcon->node().SetActive(!free_style);
   profile.m_TextCarromMenCount = kit::Text(well, "", at::Centre(0, 0, free_style ? 168 : 56, 66),
                                            theme::kInk.Sized(free_style ? 44 : 54));
-  profile.m_TxtName =
-      kit::Text(panel, "", at::Centre(out * (free_style ? 254 : kScoreX), kNameY, free_style ? 140 : 190, 50),
-                theme::kName);
-  BuildQueenSocket(panel, free_style ? Vec2{out * 155, kNameY} : Vec2{out * 169, kScoreY}, side);
+  profile.m_TxtName = kit::Text(panel, "", at::Centre(out * kScoreX, kNameY, 190, 50), theme::kName);
+  Node& socket = free_style ? kit::Art(panel, "Match/TimerBadge", at::Centre(out * 146, 84, 66, 66), theme::kPaper).node()
+                            : well.AddChild("Socket", at::Centre(-out * 57, 0, 66, 66));
+  BuildQueenSocket(socket, side);
 
   Node& tray = free_style ? profile.m_TextCarromMenCount->node() : profile.m_ImgCarromMenIcon->node();
   side.stack_marker = tray;

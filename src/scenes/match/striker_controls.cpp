@@ -37,8 +37,8 @@ Node& BuildSlider(Node& controls, Turn turn, BoardGeometry::Side& side) {
   return handle;
 }
 
-Sprite& BuildExtraStriker(Node& controls) {
-  Node& extra = controls.AddChild("ExtraStriker");
+Sprite& BuildExtraStriker(Node& surface) {
+  Node& extra = surface.AddChild("ExtraStriker");
   extra.order = depth::kOverBoard;
   extra.Hide();
   return extra.Add<Sprite>(nullptr, kDiameter * 1.04f);
@@ -85,9 +85,9 @@ Sprite& BuildGlow(Node& striker) {
   return glow.Add<Sprite>(nullptr, kWidth);
 }
 
-Striker& BuildStriker(Node& controls, std::array<Handle<Node>, 2> slider_handles) {
+Striker& BuildStriker(Node& surface, std::array<Handle<Node>, 2> slider_handles) {
   constexpr float kTouchRadius = Pixels(72);
-  Node& node = controls.AddChild("Striker", at::Point({0, -measure::kBaselineY}));
+  Node& node = surface.AddChild("Striker", at::Point({0, -measure::kBaselineY}));
   Node& touch_area = node.AddChild("TouchArea");
   touch_area.Add<Collider>(Shape::Circle(kTouchRadius), Collider::Role::kArea);
   node.tag = touch_area.tag = tag::kStriker;
@@ -115,13 +115,13 @@ Striker& BuildStriker(Node& controls, std::array<Handle<Node>, 2> slider_handles
 
 }  // namespace
 
-Node& BuildStrikerControls(Node& controls, BoardGeometry& geometry) {
+Node& BuildStrikerControls(Node& surface, Node& controls, BoardGeometry& geometry) {
   Node& near = BuildSlider(controls, Turn::PLAYER_1, geometry.sides[0]);
   Node& far = BuildSlider(controls, Turn::PLAYER_2, geometry.sides[1]);
   geometry.ControllUIP2 = far.parent();
   geometry.ControllUIP2->Hide();
-  for (BoardGeometry::Side& side : geometry.sides) side.extra_striker = BuildExtraStriker(controls);
-  geometry.striker = BuildStriker(controls, {near, far});
+  for (BoardGeometry::Side& side : geometry.sides) side.extra_striker = BuildExtraStriker(surface);
+  geometry.striker = BuildStriker(surface, {near, far});
   return near;
 }
 
