@@ -99,6 +99,7 @@ inline constexpr int kInPocket = 3;
 inline constexpr int kPullArea = 4;
 inline constexpr int kShadow = 5;
 inline constexpr int kHalo = 6;
+inline constexpr int kArrow = 7;  ///< Under the pieces, so that it never hides what is aimed at.
 inline constexpr int kPiece = 10;
 inline constexpr int kAim = 14;
 inline constexpr int kStriker = 20;

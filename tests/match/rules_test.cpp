@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <deque>
+
+#include <gmock/gmock.h>
 
 #include "match/board/carrom_men.h"
 #include "match/controller/hexa_scale.h"
@@ -25,7 +25,8 @@ class PieceBox {
   }
   static std::string Letters(const Pieces& pieces) {
     std::string letters;
-    for (const auto& piece : pieces) letters += kLetters[std::ranges::find(kValues, piece->ScoreValue) - kValues];
+    for (const auto& piece : pieces)
+      letters += kLetters[std::ranges::find(kValues, piece->ScoreValue) - kValues];
     return letters;
   }
 
@@ -71,7 +72,8 @@ void CheckVerdicts(Variant variant, std::initializer_list<Row> rows) {
     const Player player{.pCarromStack = box.Make(row.stack.substr(0, row.stack.find('?'))),
                         ._Type = variant == kFreeStyle ? BLACK : WHITE};
     const Player opponent{.pCarromStack = box.Make(row.other_stack), ._Type = BLACK};
-    const auto men_gone = std::ranges::count(std::string(row.stack) + std::string(row.other_stack) + std::string(row.potted), 'B');
+    const auto men_gone = std::ranges::count(
+        std::string(row.stack) + std::string(row.other_stack) + std::string(row.potted), 'B');
     const Shot shot{player, opponent, box.Make(row.potted), pending, 3, 3, 6 - static_cast<int>(men_gone)};
     EXPECT_EQ(Summary(GameRule::Validate(variant, shot)), row.verdict)
         << "stacks " << row.stack << " and " << row.other_stack << ", potted " << row.potted;
@@ -130,8 +132,8 @@ TEST(Sides, APenaltyCostsTheCheapestNewestPiece) {
     Variant variant;
     std::string_view stack;
     int chosen;
-  } kRows[] = {{kFreeStyle, "BLBL", 2}, {kFreeStyle, "LLQ", 1}, {kFreeStyle, "Q", 0}, {kFreeStyle, "", -1},
-               {kDiscPool, "WWQ", 1},   {kCarromGame, "Q", -1}};
+  } kRows[] = {{kFreeStyle, "BLBL", 2}, {kFreeStyle, "LLQ", 1}, {kFreeStyle, "Q", 0},
+               {kFreeStyle, "", -1},    {kDiscPool, "WWQ", 1},  {kCarromGame, "Q", -1}};
   for (const auto& [variant, stack, chosen] : kRows) {
     PieceBox box;
     const Player player{.pCarromStack = box.Make(stack)};

@@ -15,7 +15,8 @@ class MatchScreen : public MatchTest {
     Rect bounds;
     VisitShown(Scene(), [&](const Node& node, const Placement& placement) {
       if (node.name != name) return;
-      bounds = placement.to_screen.Bounds(size_in_world == Vec2{} ? placement.area : Rect::Around({}, size_in_world));
+      bounds = placement.to_screen.Bounds(size_in_world == Vec2{} ? placement.area
+                                                                  : Rect::Around({}, size_in_world));
     });
     return bounds;
   }
@@ -43,7 +44,8 @@ TEST_F(MatchScreen, EverythingHasItsOwnRoomOnEveryScreen) {
 
       // A full pull fits behind either baseline.
       for (const float back : {-1.f, 1.f}) {
-        const Vec2 finger = InWorld({0, back * measure::kBaselineY}) + Vec2{0, back * SlingShot::m_MaxDragRange};
+        const Vec2 finger =
+            InWorld({0, back * measure::kBaselineY}) + Vec2{0, back * SlingShot::m_MaxDragRange};
         EXPECT_TRUE((Rect{{}, screen}).Contains(Camera::Main->WorldToScreen(finger)));
       }
     }

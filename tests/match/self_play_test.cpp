@@ -1,8 +1,8 @@
 #include "selfplay/self_play.h"
 
-#include <gmock/gmock.h>
-
 #include <sstream>
+
+#include <gmock/gmock.h>
 
 #include "engine/storage/json.h"
 #include "selfplay/referee.h"
@@ -32,7 +32,8 @@ TEST_P(SelfPlay, TwoPlayersReachAWinner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SelfPlay,
-                         testing::Combine(testing::Values(Variant::kDiscPool, Variant::kCarromGame, Variant::kFreeStyle),
+                         testing::Combine(testing::Values(Variant::kDiscPool, Variant::kCarromGame,
+                                                          Variant::kFreeStyle),
                                           testing::Values(0, 3)));
 
 TEST(SelfPlaySeed, DecidesTheWholeMatch) {
@@ -43,7 +44,10 @@ TEST(SelfPlaySeed, DecidesTheWholeMatch) {
 
 TEST_F(MatchTest, TheRefereeSeesWhatGoesWrong) {
   const std::pair<const char*, std::function<void()>> faults[] = {
-      {"left the board", [] { Piece('W').node().SetWorldPosition(InWorld({4, 0})); }},
+      {"left the board",
+       [] {
+         Piece('W').node().SetWorldPosition(InWorld({4, 0}));
+       }},
       {"two places", [] { Match()._Player[0].Stack(Piece('W'), {}); }},
       {"neither", [] { Piece('W').pIsPotted = true; }},
       {"stalled", [] { Match().StopTimer(); }}};

@@ -181,7 +181,8 @@ TEST_F(ShotResolution, PottingTheComputersMenCuesItsChat) {
   Hear(Match().ChatCueEvent, [&](ChatCue cue) { ++cues[cue]; });
   PlayShot("WBB");
   Wait(5);
-  EXPECT_THAT(cues, ElementsAre(Pair(ChatCue::kUserPotMultipleMarble, 1), Pair(ChatCue::kUserWrongBallPot, 4)));
+  EXPECT_THAT(cues,
+              ElementsAre(Pair(ChatCue::kUserPotMultipleMarble, 1), Pair(ChatCue::kUserWrongBallPot, 4)));
 }
 
 }  // namespace

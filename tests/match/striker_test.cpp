@@ -1,7 +1,7 @@
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "shell/audio/audio_clips.h"
 #include "support/match_test.h"
-#include "engine/input/input.h"
 
 namespace carrom {
 namespace {
@@ -58,10 +58,21 @@ TEST_F(Shooting, TheStrikerLeavesAlongTheAimLineWithItsEquipmentsForce) {
 TEST_F(Shooting, NothingFiresButAFullGestureInTime) {
   Start();
   const std::pair<const char*, std::function<void()>> gestures[] = {
-      {"a short pull", [&] { Pull({0, -0.19f}); }},
-      {"a pull from the board", [&] { Down(OnScreen({1, -1})), Move(OnScreen({1, -2})); }},
-      {"a pull that is cancelled", [&] { Pull({0, -1}), App::Current().input().CancelTouches(); }},
-      {"a pull that outlasts the turn", [&] { Pull({0, -1}), Wait(16); }}};
+      {"a short pull",
+       [&] {
+         Pull({0, -0.19f});
+       }},
+      {"a pull from the board",
+       [&] {
+         Down(OnScreen({1, -1})), Move(OnScreen({1, -2}));
+       }},
+      {"a pull that is cancelled",
+       [&] {
+         Pull({0, -1}), App::Current().input().CancelTouches();
+       }},
+      {"a pull that outlasts the turn", [&] {
+         Pull({0, -1}), Wait(16);
+       }}};
   for (const auto& [name, gesture] : gestures) {
     gesture();
     Up();
@@ -74,7 +85,8 @@ TEST_F(Shooting, NothingFiresButAFullGestureInTime) {
 TEST_F(Shooting, OnlyTheSliderOfTheSideToPlayMovesTheStriker) {
   Start();
   const auto drag = [&](Turn side, float x) {
-    const Vec2 handle = Camera::Main->WorldToScreen(Board().sides[IndexOf(side)].slider_striker->node().WorldPosition());
+    const Vec2 handle =
+        Camera::Main->WorldToScreen(Board().sides[IndexOf(side)].slider_striker->node().WorldPosition());
     Drag(handle, {x, handle.y}, 0.02, 0.6);
     return TheStriker().position().x;
   };
@@ -120,13 +132,15 @@ TEST_F(Shooting, ABankShotSoundsAllTheWayIntoTheScore) {
   const Vec2 rebound = Normalized(aim * Vec2{-measure::kCushionRestitution, 1});
   const Vec2 pocket = measure::kPockets[2];
   const Vec2 ghost = bounce + rebound * 3.2f;
-  const CarromMen& man = LeaveOneMan(ghost + Normalized(pocket - ghost) * (measure::kManRadius + measure::kStrikerRadius));
+  const CarromMen& man =
+      LeaveOneMan(ghost + Normalized(pocket - ghost) * (measure::kManRadius + measure::kStrikerRadius));
   Shared<Audio>().output = std::make_unique<Ear>(heard);
   player.Shoot(aim, 0.4f);
   WaitUntil([] { return Match().mTimeIsRemaining; });
 
   EXPECT_TRUE(man.pIsPotted);
-  EXPECT_THAT(heard, testing::ContainsRegex("StrikerShoot Cushion. Hit.* Pot. .*AddToPucksCounter .*SameTurn"));
+  EXPECT_THAT(heard,
+              testing::ContainsRegex("StrikerShoot Cushion. Hit.* Pot. .*AddToPucksCounter .*SameTurn"));
   Stop();
 }
 
@@ -140,7 +154,8 @@ TEST_F(Shooting, ThePackIsSlowUntilASecondAfterTheFirstHitAlsoInARematch) {
       float innermost_quick = 1;
       for (const auto& piece : Board().pieces()) {
         const float out = Distance(piece->position(), InWorld({}));
-        is_slow(piece) ? outermost_slow = std::max(outermost_slow, out) : innermost_quick = std::min(innermost_quick, out);
+        is_slow(piece) ? outermost_slow = std::max(outermost_slow, out)
+                       : innermost_quick = std::min(innermost_quick, out);
       }
       EXPECT_LT(outermost_slow, innermost_quick - 0.01f);
 

@@ -68,7 +68,8 @@ TEST_F(Turns, AWinAgainstTheComputerIsCountedForBoth) {
   EXPECT_EQ(std::pair(Stats().TotalGamePlayed, Stats().TotalGameWon), std::pair(1, 1));
   EXPECT_THAT(Stats().RecentGames, ElementsAre(true, false, false, false, false));
   EXPECT_GE(PlayerDataManager::pPlayerData().XP, Match().LevelShowData.LevelDataobj.GameWon);
-  for (const CountKey& key : {keys::Win100Classicgame, keys::QuestUsed(0), keys::wintengameinrow, keys::Wingameinsingleturn}) {
+  for (const CountKey& key :
+       {keys::Win100Classicgame, keys::QuestUsed(0), keys::wintengameinrow, keys::Wingameinsingleturn}) {
     EXPECT_EQ(key.Get(), 1) << key.Name();
   }
   EXPECT_EQ(keys::Pottotalof1000ball.Get(), 9);

@@ -27,17 +27,20 @@ class MatchTest : public GameTest {
   static Vec2 InWorld(Vec2 place) { return Board()._PucksRootTransform->ToWorld().Point(place); }
   static Vec2 OnScreen(Vec2 place) { return Camera::Main->WorldToScreen(InWorld(place)); }
 
-  /// A piece on the board: 'W' and 'B' by kind, 'L' and 'D' the light and dark men of "Free Style", 'Q' the queen.
+  /// A piece on the board: 'W' and 'B' by kind, 'L' and 'D' the light and dark men of "Free Style", 'Q' the
+  /// queen.
   static CarromMen& Piece(char letter) {
     for (const auto& piece : Board().pieces()) {
       const char by_worth = piece->ScoreValue == 20 ? 'L' : 'D';
-      const char own = Match().PlayPointMode && !piece->IsQueen() ? by_worth : NameOf(piece->_CarromMenType)[0];
+      const char own =
+          Match().PlayPointMode && !piece->IsQueen() ? by_worth : NameOf(piece->_CarromMenType)[0];
       if (own == letter && !piece->pIsPotted) return *piece;
     }
     throw DriveError(std::string("no such piece is on the board: ") + letter);
   }
 
-  /// Plays a shot that pots these pieces in turn, and with an 'S' at the end the striker. It is not judged yet.
+  /// Plays a shot that pots these pieces in turn, and with an 'S' at the end the striker. It is not judged
+  /// yet.
   void Pot(std::string_view letters) {
     const Vec2 pocket = Board()._Pockets[0]->position();
     for (const char letter : letters) {

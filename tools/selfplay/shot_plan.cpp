@@ -18,8 +18,7 @@ struct Table {
   /// A disc of that radius meets no piece on the way, unless it is the one at `except`.
   bool IsClear(Vec2 from, Vec2 to, float radius, std::optional<Vec2> except = {}) const {
     const Vec2 heading = from != to ? Normalized(to - from) : Vec2{1, 0};
-    const Shape lane{
-        (from + to) / 2, {Distance(from, to) / 2, 0}, radius + man_radius, heading};
+    const Shape lane{(from + to) / 2, {Distance(from, to) / 2, 0}, radius + man_radius, heading};
     return std::ranges::none_of(pieces, [&](Vec2 piece) { return piece != except && lane.Contains(piece); });
   }
 };

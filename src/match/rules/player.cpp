@@ -8,7 +8,8 @@ namespace {
 constexpr int kCheapestFreeStyleMan = 10;
 
 CarromMen* Newest(const Pieces& stack, bool (*wanted)(const CarromMen&)) {
-  const auto found = std::find_if(stack.rbegin(), stack.rend(), [wanted](const auto& piece) { return wanted(*piece); });
+  const auto found =
+      std::find_if(stack.rbegin(), stack.rend(), [wanted](const auto& piece) { return wanted(*piece); });
   return found != stack.rend() ? found->Get() : nullptr;
 }
 

@@ -25,7 +25,8 @@ void DottedLine::Draw(const Placement& placement, DrawList& list) const {
   constexpr Rect kUpright{{0, 1}, {1, 0}};
   for (std::size_t i = 0; i < positions_.size(); ++i) {
     const float size = style_.Size * (1 - style_._MinSizeFactor * i / positions_.size());
-    const float opacity = Lerp(1, kFaintest, Clamp01((Distance(start_, positions_[i]) - clear_) / kFadeLength));
+    const float opacity =
+        Lerp(1, kFaintest, Clamp01((Distance(start_, positions_[i]) - clear_) / kFadeLength));
     DrawPatch(placement, style_.Dot, Rect::Around(positions_[i], {size, size}), kUpright, list,
               kWhite.WithAlpha(opacity));
   }

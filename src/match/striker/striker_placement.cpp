@@ -23,7 +23,8 @@ bool IsTargetRing(const Node& node) {
 
 /// How much of the line lies on the playing surface.
 float LengthOnSurface(Vec2 from, Vec2 direction, float length) {
-  for (const Hit& hit : Physics().LinecastAll(from, from + Normalized(direction) * length, layer::kObstacles)) {
+  for (const Hit& hit :
+       Physics().LinecastAll(from, from + Normalized(direction) * length, layer::kObstacles)) {
     if (hit.node().tag == tag::kCushion) return hit.distance;
   }
   return length;

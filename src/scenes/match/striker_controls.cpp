@@ -61,7 +61,7 @@ SlingShot::View BuildPullPreview(Node& striker) {
   area.Add<Sprite>(LoadPicture("Match/AimRing"), 2 * 320.f / 300);
 
   Node& arrow = preview.AddChild("Arrow");
-  arrow.order = depth::kAim;
+  arrow.order = depth::kArrow;
   return {
       .m_AreaCovered = area,
       .m_ArrowOject = arrow,

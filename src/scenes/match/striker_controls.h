@@ -5,8 +5,8 @@
 
 namespace carrom {
 
-/// The striker goes below `surface` and the sliders below `controls`, which both lie at the board's centre, and
-/// `geometry` is told of them. Returns the handle of player 1's slider, whose parent is that slider.
+/// The striker goes below `surface` and the sliders below `controls`, which both lie at the board's centre,
+/// and `geometry` is told of them. Returns the handle of player 1's slider, whose parent is that slider.
 Node& BuildStrikerControls(Node& surface, Node& controls, BoardGeometry& geometry);
 
 }  // namespace carrom
