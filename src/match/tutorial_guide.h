@@ -10,6 +10,9 @@ class TutorialGuide : public Component {
  public:
   TutorialGuide() { current_ = this; }
 
+  /// Makes the match controller ready for that scripted scene, on the first table, and loads it at once.
+  static void Enter(std::string scripted_scene);
+
   /// Whether the striker and the pull-back take touches now; always outside the mode `TUTORIAL`.
   static bool AllowsTouch();
   /// Has the guide, if there is one, set its pieces up for another shot.

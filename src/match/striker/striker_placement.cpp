@@ -17,10 +17,6 @@ bool IsInTheWay(const Node& node) {
   return node.tag == tag::kCushion || node.tag == tag::kCarromMen || node.tag == tag::kPocket;
 }
 
-bool IsTargetRing(const Node& node) {
-  return node.tag == tag::kGreenRing || node.tag == tag::kRedRing || node.tag == tag::kYellowRing;
-}
-
 /// How much of the line lies on the playing surface.
 float LengthOnSurface(Vec2 from, Vec2 direction, float length) {
   for (const Hit& hit :
@@ -110,7 +106,7 @@ void Striker::RaycastInDirection(Vec2 direction) {
   pStrikerDirection = direction;
   const std::optional<Hit> hit =
       Physics().CircleCast(position(), radius(), direction, kReach, layer::kObstacles);
-  if (hit && (IsInTheWay(hit->node()) || IsTargetRing(hit->node()))) DrawAngleOfAiming(direction, *hit);
+  if (hit && IsInTheWay(hit->node())) DrawAngleOfAiming(direction, *hit);
 }
 
 void Striker::DrawAngleOfAiming(Vec2 direction, const Hit& hit) {
@@ -125,8 +121,8 @@ void Striker::DrawAngleOfAiming(Vec2 direction, const Hit& hit) {
   // The last dot may lie a step beyond the end.
   length = LengthOnSurface(position(), direction, length + _DottedLine().Delta()) - _DottedLine().Delta();
 
-  const float clear = IsInTheWay(hit.node()) ? hit.distance : length;
-  _DottedLine().DrawDottedLine(position(), position() + Normalized(direction) * length, direction, clear);
+  _DottedLine().DrawDottedLine(position(), position() + Normalized(direction) * length, direction,
+                               hit.distance);
 }
 
 void Striker::CheckPlacement() {

@@ -5,6 +5,7 @@
 #include "scenes/home/game_modes.h"
 #include "scenes/home/home_layout.h"
 #include "scenes/home/home_services.h"
+#include "scenes/home/lucky_shot_entry.h"
 #include "scenes/home/profile.h"
 #include "scenes/home/rewards.h"
 #include "scenes/home/settings.h"
@@ -21,6 +22,7 @@ void BuildHomeScene(Stage& stage) {
   BuildEquipmentPage(home, BuildShopPage(home));
   BuildRewards(home);
   BuildChests(home);
+  BuildLuckyShotEntry(home);
 }
 
 }  // namespace carrom

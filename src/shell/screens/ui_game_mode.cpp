@@ -2,6 +2,7 @@
 
 #include "match/controller/game_manager.h"
 #include "match/table/lobby_data_handler.h"
+#include "minigame/lucky_shot/mini_games_script.h"
 #include "progression/achievements/achivements.h"
 #include "progression/daily/popup_reward.h"
 #include "shell/audio/audio_ref.h"
@@ -43,6 +44,7 @@ void UIGameMode::BeginNewDay() {
   PopupReward::Instance->Show(PlayerDataManager::pPlayerData().DailyRewardCycleCount);
   Achivements::Instance->ResetAllQuests();
   keys::MiniGamesWatchVideoBtnfalse.Clear();
+  if (MiniGamesScript::Instance) MiniGamesScript::Instance->starttruefalseBtnUsed();
 }
 
 void UIGameMode::OpenTables(Variant variant) {

@@ -1,9 +1,9 @@
 #include "shell/screens/ui_setting.h"
 
-#include "match/controller/game_manager.h"
-#include "match/table/lobby_data_handler.h"
+#include "match/tutorial_guide.h"
 #include "shell/audio/audio_ref.h"
 #include "shell/data/player_data_manager.h"
+#include "shell/scene_names.h"
 #include "shell/services/links.h"
 
 namespace carrom {
@@ -31,11 +31,7 @@ void UISetting::Switch(bool DeviceData::*setting) {
 
 void UISetting::HelpMethod() {
   PlayClick();
-  Match().ResetData();
-  Match().SelectGameMode(GameMode::TUTORIAL);
-  Match()._GameSceneName = scene::kTutorial;
-  LobbyDataHandler::_Instance->SetPageData(0);
-  Scene().Load(scene::kTutorial);
+  TutorialGuide::Enter(scene::kTutorial);
 }
 
 void UISetting::MoreGame() {
