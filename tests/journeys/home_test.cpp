@@ -108,6 +108,13 @@ TEST_F(HomeTest, TheTablesOpenAtTheFirstWithTheRulesOfTheChosenVariant) {
   EXPECT_TRUE(Sees(Match().pSelectedLobbyTableData.PlayPoint_GameRules));
 }
 
+TEST_F(HomeTest, HelpStartsTheTutorialOnTheFirstTableWhicheverWasChosen) {
+  for (const char* button : {"FreeStyle", "NextTable", "Settings", "Help"}) Press(button);
+  EXPECT_EQ(SceneName(), scene::kTutorial);
+  EXPECT_EQ(Match()._CurrentGameMode, GameMode::TUTORIAL);
+  EXPECT_EQ(SelectedTable(), 0);
+}
+
 TEST_F(HomeTest, PlayTakesTheFeeOnceHoweverFastItIsTapped) {
   Press("DiscPool");
   const Vec2 play = Scene().Find("Play")->WorldPosition();
