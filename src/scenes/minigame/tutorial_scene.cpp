@@ -5,7 +5,7 @@
 #include "minigame/tutorial/tutorial_ui_handler.h"
 #include "scenes/home/reward_parts.h"
 #include "scenes/match/discs.h"
-#include "scenes/match_banner.h"
+#include "scenes/match/match_banner.h"
 #include "scenes/minigame/board_cues.h"
 #include "scenes/minigame/tutorial_hints.h"
 #include "shell/ui/flourishes.h"
