@@ -83,6 +83,12 @@ Animator& BuildTarget(Node& surface, Vec2 pocket) {
   }
   Node& mark = target.AddChild("TargetPocket", at::Point(pocket - centre));
   BuildPocketMarker(mark, {});
+  // On the frame beside the pocket, where no piece can cover it.
+  Node& price_tag =
+      AddDecal(mark, Vec2{pocket.x > 0 ? -0.1f : 0.1f, pocket.y > 0 ? 0.42f : -0.42f}, depth::kMarking);
+  kit::Panel(price_tag, "UI/Pill", at::Centre(0, 0, 130, 56));
+  kit::Text(price_tag, std::to_string(lucky_shot::kTopPrize.coins), at::Centre(0, 0, 110, 44),
+            theme::kName.Colored(theme::kReward));
   parts.emplace_back(mark);
   return animator.Define("ScalAlpha", [parts] { return Entrance(parts); });
 }
@@ -135,7 +141,9 @@ MiniGameTutorialUIHandler::Table BuildLuckyShotTable(const Board& board) {
 }
 
 Node& BuildQueenGlow(CarromMen& queen) {
-  Node& glow = AddHalo(queen.node(), 2.3f * measure::kManRadius / measure::kManScale, kWhite).node();
+  // Violet, since gold is lost on the wood.
+  Node& glow = AddHalo(queen.node(), 2.4f * measure::kManRadius / measure::kManScale, theme::kVideo).node();
+  kit::Art(AddDecal(glow, {}, depth::kShadow), "UI/Glow", at::Centre(0, 0, 220, 220), theme::kVideo);
   glow.Hide();
   Throb(glow);
   kit::Twinkles(AddDecal(glow, {}, depth::kAim), at::Centre(0, 0, 120, 120), 2);
