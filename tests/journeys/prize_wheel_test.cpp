@@ -10,8 +10,8 @@ class PrizeWheelJourney : public RewardsTest {
  protected:
   void SetUp() override { Press("PrizeWheel"); }
 
-  /// Spins, with chance arranged so that the wheel draws `segment`, and waits for the prize.
-  void SpinTo(int segment) {
+  /// Spins, with chance arranged so that the wheel draws `segment`.
+  static void StartSpinTo(int segment) {
     const auto draws = [](RandomSource chance) { return chance.Int(4, 7), chance.Int(0, kWheelSegments); };
     std::uint64_t seed = 0;
     while (draws(RandomSource(seed)) != segment) ++seed;
@@ -19,6 +19,10 @@ class PrizeWheelJourney : public RewardsTest {
     keys::FreeSpinValueTotal.Set(1);
     Random() = RandomSource(seed);
     SpinWheel::Instance->FreeSpinMethod();
+  }
+
+  void SpinTo(int segment) {
+    StartSpinTo(segment);
     WaitForControl("CollectPrize");
   }
 
@@ -63,18 +67,36 @@ TEST_F(PrizeWheelJourney, APrizeCannotBeDoubledWhileItsPanelLingers) {
 
 TEST_F(PrizeWheelJourney, UntilThePrizeIsCollectedItCanBeNeitherSpunNorClosed) {
   Press("Spin");
-  Press("SpinByVideo");
-  EXPECT_FALSE(Time().held);
+  EXPECT_FALSE(CanTap("SpinByVideo"));
   Back();
   Tap("WheelScreenClose");
+  WaitForText("Collect your prize first.");
   WaitForControl("CollectPrize");
   Back();
   Press("CollectPrize");
   Settle();
   EXPECT_EQ(keys::Spinthewheel100times.Get(), 1);
 
-  Press("WheelScreenClose");
+  Tap("WheelScreenClose");
+  Wait(1);
+  EXPECT_FALSE(CanTap("PrizeWheel"));
+  Wait(0.15);
   EXPECT_TRUE(CanTap("PrizeWheel"));
+}
+
+TEST_F(PrizeWheelJourney, APrizeOutlastsQuittingAndIsPaidOnce) {
+  StartSpinTo(6);
+  for (int start = 0; start < 2; ++start) {  // while it turns, and with the prize shown
+    Restart();
+    Press("PrizeWheel");
+    EXPECT_TRUE(PointsAt(6) && CanTap("CollectPrize"));
+  }
+  Tap("CollectPrize");
+  Restart();
+  Press("PrizeWheel");
+  EXPECT_FALSE(CanTap("CollectPrize"));
+  EXPECT_EQ(Gain(), Money::Coins(PrizeOfSegment(6).amount));
+  EXPECT_EQ(keys::Spinthewheel100times.Get(), 1);
 }
 
 TEST_F(PrizeWheelJourney, AVideoBuysASpin) {

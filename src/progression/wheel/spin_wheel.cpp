@@ -4,6 +4,7 @@
 #include "progression/achievements/play_mode_achivment.h"
 #include "progression/flight/effect_controllers.h"
 #include "progression/levels/experience.h"
+#include "shell/screens/ui_game_mode.h"
 #include "shell/services/rewarded_video.h"
 #include "shell/ui/toast_message.h"
 
@@ -11,9 +12,10 @@ namespace carrom {
 namespace {
 
 constexpr int kSpinQuest = 5;
+constexpr Ease kSpinCurve = Ease::kOutQuart;
 
 /// Changes each time the border of two segments passes the pointer.
-long SegmentsPassed(float angle) { return std::lround(angle / kAnglePerItem); }
+long SegmentsPassed(float angle) { return std::lround(angle / anglePerItem); }
 
 std::string Caption(WheelPrize prize) {
   if (prize.kind == PrizeKind::kFreeSpin) return "Free Spin";
@@ -27,10 +29,10 @@ void SpinWheel::OnCreate() {
   if (!Instance) Instance = this;
   _PlaySpinAudio.Init(node());
   view_.screen->dismiss = [this] { CloseButtonMethod(); };
-  view_.RewardBg->dismiss = {};
+  view_.RewardBg->dismiss = [this] { spinning() ? CloseButtonMethod() : BB(); };
   OnVideoReward(VideoPurpose::WatchVideoFreeSpin, *this, &SpinWheel::AddWatchVideoFreeSpin);
   OnVideoReward(VideoPurpose::Collect2xBtn, *this, &SpinWheel::AddWatchVideoCollect2xSpin);
-  CallButtonMethod();
+  freespintxtvaluemethod();
 }
 
 void SpinWheel::OnUpdate() {
@@ -42,19 +44,30 @@ void SpinWheel::Open() {
   PlayClick();
   CallButtonMethod();
   view_.screen->Open();
+  if (const std::optional<int> segment = OwedSegment()) {
+    itemNumber = *segment;
+    view_.wheel->rotation = -anglePerItem * static_cast<float>(itemNumber);
+    ShowPrize();
+  }
 }
 
 void SpinWheel::CloseButtonMethod() {
   PlayClick();
-  if (!spinning()) view_.screen->Close();
+  if (spinning()) return ShowToast("Collect your prize first.");
+  UIGameMode::FalsedataObjSpin(*view_.screen);
 }
 
 void SpinWheel::CallButtonMethod() {
   const int spins = keys::FreeSpinValueTotal.Get();
+  view_.FreespinButton->node().SetActive(spins != 0);
+  view_.WatchVideoSpinButton->node().SetActive(spins == 0);
+}
+
+void SpinWheel::freespintxtvaluemethod() {
+  const int spins = keys::FreeSpinValueTotal.Get();
   view_.FreeSpintxtvalue->text = std::to_string(spins);
-  view_.badge.Show(spins);
-  view_.FreespinButton->SetActive(spins != 0);
-  view_.WatchVideoSpinButton->SetActive(spins == 0);
+  // A prize that was left behind calls for a visit too.
+  view_.FreeSpinRewardtxtvalue.Show(spins + (OwedSegment() ? 1 : 0));
 }
 
 void SpinWheel::FreeSpinMethod() {
@@ -62,8 +75,9 @@ void SpinWheel::FreeSpinMethod() {
   PlayClick();
   if (keys::FreeSpinValueTotal.Get() == 0) return ShowToast("Not enough free spin.");
   keys::FreeSpinValueTotal.Add(-1);
-  CallButtonMethod();
   Spin();
+  freespintxtvaluemethod();
+  CallButtonMethod();
 }
 
 void SpinWheel::WatchVideoFreeSpin() {
@@ -79,7 +93,8 @@ void SpinWheel::Spin() {
   // As many whole turns as seconds.
   const auto randomTime = static_cast<float>(Random().Int(4, 7));
   itemNumber = Random().Int(0, kWheelSegments);
-  StartRoutine(SpinTheWheel(randomTime, kAnglePerItem * static_cast<float>(itemNumber) - 360 * randomTime));
+  SetOwedSegment(itemNumber);
+  StartRoutine(SpinTheWheel(randomTime, anglePerItem * static_cast<float>(itemNumber) - 360 * randomTime));
 
   keys::Spinthewheel100times.Add();
   keys::QuestUsed(kSpinQuest).Add();
@@ -88,13 +103,13 @@ void SpinWheel::Spin() {
 }
 
 Routine SpinWheel::SpinTheWheel(float time, float maxAngle) {
-  state_ = State::kTurning;
+  Enter(State::kTurning);
   view_.lights->SetFlag("Spinning", true);
   const float startAngle = std::fmod(360 - std::fmod(view_.wheel->rotation, 360.f), 360.f);
   view_.wheel->rotation = -startAngle;
 
   for (float timer = 0; timer < time; timer += DeltaTime()) {
-    TurnTo(Lerp(startAngle, maxAngle, Eased(Ease::kOutCubic, timer / time)));
+    TurnTo(Lerp(startAngle, maxAngle, Eased(kSpinCurve, timer / time)));
     co_await NextFrame();
   }
   TurnTo(maxAngle);
@@ -112,18 +127,22 @@ void SpinWheel::TurnTo(float angle) {
 }
 
 void SpinWheel::ShowPrize() {
-  state_ = State::kPrizeShown;
+  Enter(State::kPrizeShown);
   const WheelPrize prize = PrizeOfSegment(itemNumber);
-  for (const Handle<Node>& result : view_.results) result->Hide();
-  view_.results[static_cast<std::size_t>(prize.kind)]->Show();
+  view_.RewardCoin1->SetActive(prize.kind == PrizeKind::kCoins);
+  view_.RewardDiamond->SetActive(prize.kind == PrizeKind::kDiamonds);
+  view_.RewardFreeSpin2->SetActive(prize.kind == PrizeKind::kFreeSpin);
+  view_.RewardXp3->SetActive(prize.kind == PrizeKind::kExperience);
   view_.amount->text = Caption(prize);
-  OfferCollect(true);
   view_.RewardBg->Open();
 }
 
-void SpinWheel::OfferCollect(bool offered) {
-  view_.CollectButton->SetInteractable(offered);
-  view_.collect_doubled->SetInteractable(offered);
+void SpinWheel::Enter(State state) {
+  state_ = state;
+  view_.FreespinButton->SetInteractable(state == State::kIdle);
+  view_.WatchVideoSpinButton->SetInteractable(state == State::kIdle);
+  view_.CollectButton->SetInteractable(state == State::kPrizeShown);
+  view_.collect_doubled->SetInteractable(state == State::kPrizeShown);
 }
 
 void SpinWheel::CollectMethod() {
@@ -151,8 +170,9 @@ void SpinWheel::videoCompletedCollect2xUsed() {
 
 bool SpinWheel::TakePrize() {
   if (state_ != State::kPrizeShown) return false;
-  state_ = State::kIdle;
-  OfferCollect(false);
+  Enter(State::kIdle);
+  SetOwedSegment(std::nullopt);
+  freespintxtvaluemethod();
   GainExperience(&LevelAllData::Spin);
   Achivements::Refresh();
   return true;
@@ -169,12 +189,13 @@ void SpinWheel::PayAtOnce(int factor) {
       break;
     case PrizeKind::kFreeSpin:
       keys::FreeSpinValueTotal.Add(factor);
+      freespintxtvaluemethod();
+      CallButtonMethod();
       break;
     case PrizeKind::kExperience:
       GainExperience(static_cast<float>(factor) * kWheelExperience);
       break;
   }
-  CallButtonMethod();
   BB();
 }
 

@@ -9,7 +9,8 @@
 namespace carrom {
 
 /// Spins for a free spin or a video, stops on a segment drawn beforehand, and pays its prize once: plain, or
-/// doubled by a video. From the spin until the collect it can be neither spun nor closed.
+/// doubled by a video. From the spin until the collect it can be neither spun nor closed; a prize that
+/// was left behind by quitting is offered when the wheel is next opened.
 class SpinWheel final : public Component {
  public:
   static inline Handle<SpinWheel> Instance;
@@ -19,15 +20,19 @@ class SpinWheel final : public Component {
     Handle<Node> wheel;
     Handle<Animator> pointer;  ///< Has the clip "Tick".
     Handle<Animator> lights;   ///< Has the flag "Spinning".
-    Handle<Node> FreespinButton;
-    Handle<Node> WatchVideoSpinButton;
+    Handle<Button> FreespinButton;
+    Handle<Button> WatchVideoSpinButton;
     Handle<Label> FreeSpintxtvalue;
-    kit::BadgeView badge;  ///< On the home screen's button; also the free spins.
+    kit::BadgeView FreeSpinRewardtxtvalue;  ///< On the home screen's button.
     Handle<Image> Coinobject;
     Handle<Image> Diamondobject;
 
     Handle<Popup> RewardBg;
-    std::array<Handle<Node>, 4> results;  ///< The look of each `PrizeKind`.
+    // The look of each kind of prize.
+    Handle<Node> RewardCoin1;
+    Handle<Node> RewardDiamond;
+    Handle<Node> RewardFreeSpin2;
+    Handle<Node> RewardXp3;
     Handle<Label> amount;
     Handle<Button> CollectButton;
     Handle<Button> collect_doubled;
@@ -55,7 +60,7 @@ class SpinWheel final : public Component {
   void videoCompletedCollect2xUsed();
 
   void Spin();
-  /// Turns the wheel for `time` seconds to `maxAngle`. Angles are anticlockwise: at `kAnglePerItem` times i
+  /// Turns the wheel for `time` seconds to `maxAngle`. Angles are anticlockwise: at `anglePerItem` times i
   /// the pointer is on segment i.
   Routine SpinTheWheel(float time, float maxAngle);
   void TurnTo(float angle);
@@ -65,9 +70,11 @@ class SpinWheel final : public Component {
   bool TakePrize();
   /// Gives `factor` times the prize, with no flight.
   void PayAtOnce(int factor);
-  void OfferCollect(bool offered);
-  /// Shows the free spins, and the button that goes with them.
+  /// Leaves only those buttons on that have a use in `state`.
+  void Enter(State state);
+  /// Shows the button that goes with the free spins in hand.
   void CallButtonMethod();
+  void freespintxtvaluemethod();
   void BB() { view_.RewardBg->Close(); }
 
   View view_;

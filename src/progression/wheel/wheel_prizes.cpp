@@ -11,4 +11,11 @@ WheelPrize PrizeOfSegment(int segment) {
   return {kKinds[segment], engine::Shared<RewardTables>().prize[segment]};
 }
 
+std::optional<int> OwedSegment() {
+  const int stored = keys::OwedSpinSegment.Get(kWheelSegments + 1);
+  return stored > 0 ? std::optional(stored - 1) : std::nullopt;
+}
+
+void SetOwedSegment(std::optional<int> segment) { keys::OwedSpinSegment.Set(segment ? *segment + 1 : 0); }
+
 }  // namespace carrom

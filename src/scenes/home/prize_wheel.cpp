@@ -1,6 +1,7 @@
 #include "progression/wheel/spin_wheel.h"
 #include "scenes/home/reward_parts.h"
 #include "scenes/home/rewards.h"
+#include "shell/screens/ui_game_mode.h"
 #include "shell/ui/flourishes.h"
 #include "shell/ui/wallet_counter.h"
 
@@ -25,11 +26,13 @@ constexpr std::array<PrizeLook, 4> kLooks{{{kit::kCoinIcon, nullptr, "Heaps/Coin
                                            {"Icons/Wheel", "+1", "Icons/Wheel"},
                                            {"Icons/Experience", "XP", "Icons/Experience"}}};
 
+const PrizeLook& LookOf(PrizeKind kind) { return kLooks[static_cast<std::size_t>(kind)]; }
+
 void BuildSegment(Node& disc, int segment) {
   const WheelPrize prize = PrizeOfSegment(segment);
-  const PrizeLook& look = kLooks[static_cast<std::size_t>(prize.kind)];
+  const PrizeLook& look = LookOf(prize.kind);
   Node& spoke = disc.AddChild("Segment" + std::to_string(segment));
-  spoke.rotation = kAnglePerItem * static_cast<float>(segment);
+  spoke.rotation = anglePerItem * static_cast<float>(segment);
   kit::Art(spoke, look.icon, at::Centre(0, -302, 112, 112));
   kit::Text(spoke, look.caption != nullptr ? look.caption : std::to_string(prize.amount),
             at::Centre(0, -212, 136, 60), theme::kTitle.Sized(54));
@@ -64,12 +67,14 @@ Animator& BuildPointer(Node& wheel) {
   });
 }
 
-void BuildWheel(Node& page, SpinWheel::View& view) {
+/// Returns the wheel with its rim and its pointer.
+Node& BuildWheel(Node& page, SpinWheel::View& view) {
   // Or the rays would run ahead of the page as it slides in.
   page.clips = true;
   kit::Rays(page, at::Centre(0, -130, 1500, 1500), theme::kReward.WithAlpha(0.6f));
   kit::Twinkles(page, at::Centre(0, -130, 1000, 1150), 5);
-  Node& wheel = page.AddChild("Wheel", at::Centre(0, -130, 880, 880));
+  Node& stand = page.AddChild("Stand", at::Centre(0, -130, 0, 0));
+  Node& wheel = stand.AddChild("Wheel", at::Centre(0, 0, 880, 880));
   wheel.SetScale(1.14f);
   view.wheel = kit::Art(wheel, "Wheel/Disc", at::Fill()).node();
   for (int segment = 0; segment < kWheelSegments; ++segment) BuildSegment(*view.wheel, segment);
@@ -77,6 +82,25 @@ void BuildWheel(Node& page, SpinWheel::View& view) {
   view.lights = BuildLights(wheel);
   kit::Art(wheel, "Wheel/Hub", at::Centre(0, 0, 180, 180));
   view.pointer = BuildPointer(wheel);
+  return stand;
+}
+
+/// The way out: the wheel whirls down to nothing, and the page follows it.
+void DefineExit(Popup& screen, Node& wheel) {
+  constexpr float kSeconds = UIGameMode::kWheelExitSeconds;
+  constexpr float kWhirlSeconds = 0.6f;
+  constexpr float kSlideSeconds = 0.65f;
+  screen.node().Get<Animator>()->Define("Out", [&page = screen.body(), &wheel] {
+    return tween::Scale(wheel, 0, kWhirlSeconds, Ease::kInBack)
+        .With(tween::Rotate(wheel, 200, kWhirlSeconds, Ease::kInQuad))
+        .With(tween::Delay(kSeconds - kSlideSeconds)
+                  .Then(tween::Move(page, {CanvasSize().x, 0}, kSlideSeconds, Ease::kInOutCubic)));
+  });
+  wheel.Add<PlayWhileShown>([&wheel] {
+    wheel.SetScale(0.6f);
+    wheel.rotation = 0;
+    return tween::Scale(wheel, 1, 0.5f, Ease::kOutBack);
+  });
 }
 
 void BuildSpinControls(Node& page, SpinWheel::View& view) {
@@ -91,8 +115,8 @@ void BuildSpinControls(Node& page, SpinWheel::View& view) {
   Button& video = kit::TextButton(page, "SpinByVideo", box, Tone::kVideo, "Free Spin", kit::kVideoIcon);
   kit::CaptionOf(spin).style = theme::kTitle.Sized(76);
   kit::CaptionOf(video).style = theme::kTitle;
-  view.FreespinButton = spin.node();
-  view.WatchVideoSpinButton = video.node();
+  view.FreespinButton = spin;
+  view.WatchVideoSpinButton = video;
 }
 
 /// The counters stand where the home screen's do, so that whatever flies to those lands on these.
@@ -107,6 +131,13 @@ void BuildCounters(const kit::TitledPopup& sheet, SpinWheel::View& view) {
   view.Diamondobject = diamonds.icon;
 }
 
+Node& BuildPrizePicture(Node& paper, PrizeKind kind) {
+  const PrizeLook& look = LookOf(kind);
+  Node& picture = kit::Art(paper, look.heap, at::Top(0, 160, 396, look.heap == look.icon ? 240 : 330)).node();
+  kit::PopIn(picture, 0.15f);
+  return picture;
+}
+
 /// It opens low enough to leave the pointer and its segment in sight.
 void BuildResult(Node& screen, SpinWheel::View& view) {
   const kit::TitledPopup dialog = kit::Dialog(screen, "WheelPrize", "You Won!", {920, 780}, kResultOrder);
@@ -115,12 +146,11 @@ void BuildResult(Node& screen, SpinWheel::View& view) {
   Node& paper = dialog.content;
 
   Halo(paper, at::Top(0, 170, 600, 600));
-  for (std::size_t kind = 0; kind < kLooks.size(); ++kind) {
-    const bool is_icon = kLooks[kind].heap == kLooks[kind].icon;
-    view.results[kind] = kit::Art(paper, kLooks[kind].heap, at::Top(0, 160, 396, is_icon ? 240 : 330)).node();
-    kit::PopIn(*view.results[kind], 0.15f);
-  }
-  kit::CoinFountain(*view.results[static_cast<std::size_t>(PrizeKind::kCoins)], at::Fill()).Show();
+  view.RewardCoin1 = BuildPrizePicture(paper, PrizeKind::kCoins);
+  view.RewardDiamond = BuildPrizePicture(paper, PrizeKind::kDiamonds);
+  view.RewardFreeSpin2 = BuildPrizePicture(paper, PrizeKind::kFreeSpin);
+  view.RewardXp3 = BuildPrizePicture(paper, PrizeKind::kExperience);
+  kit::CoinFountain(*view.RewardCoin1, at::Fill()).Show();
   kit::Confetti(dialog.popup.root()).Show();
 
   const ClaimButtons buttons = BuildClaimButtons(paper, "CollectPrize", "Collect");
@@ -134,16 +164,16 @@ void BuildResult(Node& screen, SpinWheel::View& view) {
 
 void BuildPrizeWheel(const HomeLayout& home) {
   const kit::TitledPopup sheet = kit::Sheet(*home.screen, "WheelScreen", "Prize Wheel");
-  SpinWheel::View view{.screen = sheet.popup, .badge = home.wheel.badge};
-  BuildWheel(sheet.content, view);
+  SpinWheel::View view{.screen = sheet.popup, .FreeSpinRewardtxtvalue = home.wheel.badge};
+  DefineExit(sheet.popup, BuildWheel(sheet.content, view));
   BuildSpinControls(sheet.content, view);
   BuildCounters(sheet, view);
   BuildResult(*home.screen, view);
 
   auto& wheel = sheet.popup.node().Add<SpinWheel>(view);
   home.wheel.button->OnClick(wheel, &SpinWheel::Open);
-  view.FreespinButton->Get<Button>()->OnClick(wheel, &SpinWheel::FreeSpinMethod);
-  view.WatchVideoSpinButton->Get<Button>()->OnClick(wheel, &SpinWheel::WatchVideoFreeSpin);
+  view.FreespinButton->OnClick(wheel, &SpinWheel::FreeSpinMethod);
+  view.WatchVideoSpinButton->OnClick(wheel, &SpinWheel::WatchVideoFreeSpin);
   view.CollectButton->OnClick(wheel, &SpinWheel::CollectMethod);
   view.collect_doubled->OnClick(wheel, &SpinWheel::Collect2xmethod);
 }

@@ -188,6 +188,8 @@ inline constexpr IndexKey SelectQuestNoAD{"SelectQuestNoAD", kQuestCount};
 
 // The prize wheel, free coins, the reward ladder and the free diamond.
 inline constexpr CountKey FreeSpinValueTotal{"FreeSpinValueTotal", kMostTally};  ///< Spins in hand.
+/// The segment of a spin whose prize is not yet collected, counted from 1.
+inline constexpr IndexKey OwedSpinSegment{"OwedSpinSegment"};
 inline constexpr FlagKey ClaimBtnFreeCoins{"ClaimBtnFreeCoins"};  ///< The free coins are cooling down.
 inline constexpr TimeKey CurrentTimeforFreeCoins{"CurrentTimeforFreeCoins"};  ///< Since then.
 /// Steps of the ladder done.

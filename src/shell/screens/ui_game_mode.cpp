@@ -145,6 +145,8 @@ void UIGameMode::RateUs() {
   links::OpenProductPage();
 }
 
+void UIGameMode::p_DailyCoinRewardMethod() { PlaySound("DailyCoinReward"); }
+
 void UIGameMode::LoadBannerAd() {
   if (AdsManager::Instance) AdsManager::Instance->LoadBanner();
 }

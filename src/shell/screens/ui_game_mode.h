@@ -49,6 +49,12 @@ class UIGameMode final : public Component {
   /// Asks for a rating every sixth launch, until one is given.
   void OnRateUsPopup();
 
+  // For the screens that open over this one.
+  static constexpr float kWheelExitSeconds = 1.1f;
+  /// Sends the prize wheel's screen away, which takes longer than a popup does.
+  static void FalsedataObjSpin(Popup& target) { target.CloseWithin(kWheelExitSeconds); }
+  static void p_DailyCoinRewardMethod();
+
   // The banner, at any time or only over the list of tables.
   void LoadBannerAd();
   void HideBannerAd();

@@ -15,12 +15,12 @@ void Popup::Open() {
   view_.animator->SetTrigger("In");
 }
 
-void Popup::Close() {
+void Popup::CloseWithin(float seconds) {
   if (!IsOpen()) return;
   view_.shield->Show();
   PlaySound("PopupOut");
   view_.animator->SetTrigger("Out");
-  After(kCloseSeconds, &Popup::HideAtOnce);
+  After(seconds, &Popup::HideAtOnce);
 }
 
 void Popup::HideAtOnce() {

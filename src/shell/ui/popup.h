@@ -33,7 +33,9 @@ class Popup final : public Component {
   /// Opens it; also when it is just closing, and then it stays.
   void Open();
   /// Does nothing unless it is open.
-  void Close();
+  void Close() { CloseWithin(kCloseSeconds); }
+  /// The same for a clip "Out" of its own length: the root is hidden after `seconds`.
+  void CloseWithin(float seconds);
   /// Hides it without sound or motion.
   void HideAtOnce();
   /// Runs `dismiss` if it is open.
