@@ -71,7 +71,7 @@ void ChestCeremony::Upgrade(Card card) {
 
 void ChestCeremony::ShowPowerPoints(Card card, const PowerGrant& grant) {
   if (grant.points == 0 || !IsShown(card)) return AnnounceEquipmentGoals();
-  view_.power->Show(grant, CardView(card).item->PicturePosition());
+  view_.power->ChestPowerUnlockPowerPointValue(grant, CardView(card).item->PicturePosition());
 }
 
 void ChestCeremony::QuestionMarkVideoBtnMethod() {

@@ -4,7 +4,7 @@
 
 namespace carrom {
 
-void ChestCollectionPower::Show(const PowerGrant& grant, Vec2 source) {
+void ChestCollectionPower::ChestPowerUnlockPowerPointValue(const PowerGrant& grant, Vec2 source) {
   waiting_.push_back({grant, source});
   if (!showing_.IsRunning()) showing_ = StartRoutine(ShowWaiting());
 }

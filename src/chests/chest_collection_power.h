@@ -19,7 +19,7 @@ class ChestCollectionPower final : public Component {
   explicit ChestCollectionPower(View view) : view_(std::move(view)) {}
 
   /// Flies the points of `grant` to the panel from `source`, and counts them up.
-  void Show(const PowerGrant& grant, Vec2 source);
+  void ChestPowerUnlockPowerPointValue(const PowerGrant& grant, Vec2 source);
   /// Hides the panel and drops whatever it has yet to show.
   void Dismiss();
 

@@ -1,6 +1,7 @@
 #include "progression/reward_tables.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/storage/json.h"
 
@@ -9,29 +10,25 @@ namespace {
 
 using engine::Json;
 
-int ReadAmount(const Json& amount) {
+/// Fills `amounts` from `list`, whose entries are amounts themselves or have one as their `field`.
+void ReadAmounts(std::span<int> amounts, const Json& list, std::string_view field = {}) {
   constexpr int kMost = 100'000'000;  // Safe to double.
-  return amount.Int(0, kMost);
-}
-
-GoalReward ReadGoalReward(const Json& entry) {
-  return {ReadAmount(entry["coins"]), ReadAmount(entry["diamonds"])};
-}
-
-template <class T, std::size_t kCount>
-void ReadList(const Json& list, T (*read)(const Json&), std::array<T, kCount>& into) {
-  std::ranges::transform(list.Items(kCount), into.begin(), read);
+  std::ranges::transform(list.Items(amounts.size()), amounts.begin(), [field](const Json& entry) {
+    return (field.empty() ? entry : entry[field]).Int(0, kMost);
+  });
 }
 
 }  // namespace
 
 RewardTables::RewardTables() {
   const Json data = engine::LoadData("Rewards");
-  ReadList(data["achievements"], ReadGoalReward, achievements);
-  ReadList(data["quests"], ReadGoalReward, quests);
-  ReadList(data["daily_coins"], ReadAmount, daily_coins);
-  ReadList(data["wheel"], ReadAmount, prize);
-  ReadList(data["ladder_coins"], ReadAmount, FreeRewardCoinValue);
+  ReadAmounts(AchivementValue, data["achievements"], "coins");
+  ReadAmounts(DiamondAchivementValue, data["achievements"], "diamonds");
+  ReadAmounts(QuestsValue, data["quests"], "coins");
+  ReadAmounts(QuestsDiamondValue, data["quests"], "diamonds");
+  ReadAmounts(daily_coins, data["daily_coins"]);
+  ReadAmounts(prize, data["wheel"]);
+  ReadAmounts(FreeRewardCoinValue, data["ladder_coins"]);
 }
 
 }  // namespace carrom

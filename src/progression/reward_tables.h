@@ -11,17 +11,16 @@ namespace carrom {
 inline constexpr int kWheelSegments = 8;
 inline constexpr int kLadderSteps = 5;
 
-struct GoalReward {
-  int coins = 0;
-  int diamonds = 0;
-};
-
 /// Reached through `Shared<RewardTables>()`.
 struct RewardTables {
   RewardTables();
 
-  std::array<GoalReward, kAchievementCount> achievements;
-  std::array<GoalReward, kQuestCount> quests;
+  // The coins and the diamonds of each achievement, and of each quest.
+  std::array<int, kAchievementCount> AchivementValue;
+  std::array<int, kAchievementCount> DiamondAchivementValue;
+  std::array<int, kQuestCount> QuestsValue;
+  std::array<int, kQuestCount> QuestsDiamondValue;
+
   std::array<int, kDailyRewardDays> daily_coins;
   /// Coins or diamonds, by segment; the free spin's and the experience's entries are not read.
   std::array<int, kWheelSegments> prize;

@@ -23,7 +23,7 @@ void DropInAndOut(Node& banner) {
 }  // namespace
 
 void BuildBanner(Node& canvas, float gap) {
-  constexpr Vec2 kSize{900, 186};
+  constexpr Vec2 kSize{810, 186};  // narrow enough to leave a popup's cross in sight
   Node& host = canvas.AddChild("AchievementBanner", at::Fill());
   host.order = theme::order::kNotice;
 

@@ -157,6 +157,15 @@ TEST_F(EquipmentJourney, DiamondsMakeUpTheCoinsThatAnUpgradeLacks) {
   EXPECT_EQ(wallet::Coins(), 500);
 }
 
+TEST_F(EquipmentJourney, AnUpgradeThatDiamondsCannotCoverSaysWhatIsMissing) {
+  Own(Item::Striker(41), 42);  // 11,000 coins
+  OpenList("Strikers");
+  Press("Striker41Upgrade");
+  EXPECT_TRUE(Sees("You need 6,000 more"));
+  EXPECT_FALSE(CanTap("ExchangeAccept"));
+  EXPECT_EQ(inventory::UpgradesOf(41), 0);
+}
+
 TEST_F(EquipmentJourney, ALockedCardWithAllItsPiecesOffersItsUnlock) {
   Hold(Item::Striker(1), 4);
   Hold(Item::Striker(2), 5);

@@ -33,12 +33,21 @@ TEST_F(LevelUpJourney, TheSecondOfTwoLevelsStaysOnOffer) {
   EXPECT_FALSE(Sees("Level Up!"));
 }
 
+TEST_F(LevelUpJourney, ALevelWaitsForTheDailyReward) {
+  Record().XP = 1;
+  ComeBackAfter(kDay);
+  EXPECT_TRUE(Sees("LEVEL : 1"));
+  Watch("ClaimDailyDouble");
+  WaitForControl("CollectLevel");
+}
+
 TEST_F(LevelUpJourney, ALevelThatIsPutOffIsOfferedOnTheNextVisit) {
   Record().XP = 1;
   Press("LevelUpClose");
   Settle();
   EXPECT_FALSE(Sees("Level Up!"));
   EXPECT_EQ(Record().Level, 1);
+  EXPECT_TRUE(Sees("LEVEL : 1"));
 
   Restart();
   Press("CollectLevel");

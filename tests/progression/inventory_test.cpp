@@ -83,15 +83,15 @@ TEST_F(InventoryTest, PiecesWithoutAUseAreWorthCoins) {
 
 TEST_F(InventoryTest, PowersUnlockInTurnAndASurplusIsNotCarriedOver) {
   OwnPowersUpTo(4);
-  EXPECT_EQ(GrantPowerPoints(15).progress, (Progress{15, 20}));
+  EXPECT_EQ(PowerUnlockPowerPointValue(15).progress, (Progress{15, 20}));
   EXPECT_FALSE(IsOwned(Item::Power(5)));
-  EXPECT_EQ(GrantPowerPoints(25).progress, (Progress{40, 20}));
+  EXPECT_EQ(PowerUnlockPowerPointValue(25).progress, (Progress{40, 20}));
   EXPECT_TRUE(IsOwned(Item::Power(5)));
   EXPECT_EQ(PowerInProgress(), Item::Power(6));
   EXPECT_EQ(ProgressOf(Item::Power(6)), (Progress{0, 25}));
 
   OwnPowersUpTo(kPowerCount - 1);
-  EXPECT_EQ(GrantPowerPoints(50).points, 0);
+  EXPECT_EQ(PowerUnlockPowerPointValue(50).points, 0);
   EXPECT_EQ(keys::Unlock7Powers.Get(), 1);
 }
 

@@ -84,13 +84,11 @@ void Achivements::AchivementNotification() {
 void Achivements::QuestNotification() { view_.QuestNotifyObj1.Show(ClaimableCount(GoalKind::kQuest)); }
 
 void Achivements::DoubleRecivedAchivementMethod(int No) {
-  keys::SelectAchivementNoAD.Set(No);
-  RequestRewardedVideo(VideoPurpose::DBAchivement);
+  if (RequestRewardedVideo(VideoPurpose::DBAchivement)) keys::SelectAchivementNoAD.Set(No);
 }
 
 void Achivements::DoubleRecivedQuestsMethod(int No) {
-  keys::SelectQuestNoAD.Set(No);
-  RequestRewardedVideo(VideoPurpose::DBQuest);
+  if (RequestRewardedVideo(VideoPurpose::DBQuest)) keys::SelectQuestNoAD.Set(No);
 }
 
 void Achivements::Claim(Goal goal) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "progression/reward_tables.h"
 #include "shell/data/player_data_manager.h"
 
 namespace carrom {
@@ -104,7 +105,8 @@ std::string Goal::Emblem() const { return fmt::format("{}/{}", FamilyOf(*this).e
 
 GoalReward Goal::Reward() const {
   const auto& tables = Shared<RewardTables>();
-  return kind == GoalKind::kQuest ? tables.quests[number] : tables.achievements[number];
+  if (kind == GoalKind::kQuest) return {tables.QuestsValue[number], tables.QuestsDiamondValue[number]};
+  return {tables.AchivementValue[number], tables.DiamondAchivementValue[number]};
 }
 
 bool Goal::IsMet() const { return RuleOf(*this).count() >= RuleOf(*this).target; }

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "progression/reward_tables.h"
 #include "shell/data/keys.h"
 
 namespace carrom {
@@ -15,6 +14,11 @@ enum class GoalKind { kAchievement, kQuest };
 inline constexpr int kAllQuestsQuest = 6;
 
 constexpr int GoalCount(GoalKind kind) { return kind == GoalKind::kQuest ? kQuestCount : kAchievementCount; }
+
+struct GoalReward {
+  int coins = 0;
+  int diamonds = 0;
+};
 
 /// One achievement or quest. It is running, then reached, then claimed.
 struct Goal {

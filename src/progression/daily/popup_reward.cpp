@@ -5,7 +5,9 @@
 #include "shell/data/player_data_manager.h"
 #include "shell/data/ticks.h"
 #include "shell/data/wallet.h"
+#include "shell/screens/ui_game_mode.h"
 #include "shell/services/ads_manager.h"
+#include "shell/ui/toast_message.h"
 
 namespace carrom {
 namespace {
@@ -13,6 +15,11 @@ namespace {
 constexpr int kLastDay = kDailyRewardDays - 1;
 
 }  // namespace
+
+void RewardItem1::SetValue(int value) {
+  Value = value;
+  TextValue->text = std::to_string(value);
+}
 
 void RewardItem1::Show(int day, int today) const {
   TextDay->text = day == today ? "Today " : "Day " + std::to_string(day + 1);
@@ -24,7 +31,7 @@ void RewardItem1::Show(int day, int today) const {
 
 void PopupReward::OnCreate() {
   if (!Instance) Instance = this;
-  view_.popup->dismiss = {};
+  view_.popup->dismiss = [] { ShowToast("Claim your reward first."); };
   OnVideoReward(VideoPurpose::DoubleReward, *this, &PopupReward::AddTotalDoubleRewardVideoMethod);
 }
 
@@ -62,7 +69,7 @@ bool PopupReward::Pay(int factor) {
   const RewardItem1& today = view_.RewardItems[_currentDay];
   today.Check->Show();
   wallet::Credit(Money::Coins(factor * today.Value));
-  PlaySound("DailyCoinReward");
+  UIGameMode::p_DailyCoinRewardMethod();
   After(kLingerSeconds, &PopupReward::AA);
   Claimed.Raise();
   return true;

@@ -11,11 +11,13 @@ namespace carrom {
 struct RewardItem1 {
   int Value = 0;  ///< Coins.
   Handle<Label> TextDay;
+  Handle<Label> TextValue;
   Handle<Node> Check;      ///< The tick of a day that is claimed.
   Handle<Node> Chest;      ///< Today's look.
   Handle<Node> Locked;     ///< A day to come.
   Handle<Node> Collected;  ///< A day gone by.
 
+  void SetValue(int value);
   /// Takes the look of day `day` when it is day `today`; both count from 0.
   void Show(int day, int today) const;
 };
@@ -41,6 +43,7 @@ class PopupReward final : public Component {
 
   /// Opens the popup with `day` (from 0) as today.
   void Show(int day);
+  static bool IsShown() { return Instance && Instance->view_.popup->IsShown(); }
   void ClaimX1();
   void ClaimX2();
 

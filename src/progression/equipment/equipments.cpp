@@ -6,6 +6,17 @@
 #include "shell/audio/audio_ref.h"
 
 namespace carrom {
+namespace {
+
+/// Selects an owned item, and describes a locked one.
+void Select(Item item) {
+  constexpr std::array kDescribe{&UIChestPopUp::ShowGenericPopUp1Shooter, &UIChestPopUp::ShowPowerPopUp,
+                                 &UIChestPopUp::ShowGenericPopUp1Marble};
+  if (inventory::Select(item)) return;
+  std::invoke(kDescribe[static_cast<int>(item.kind)], *UIChestPopUp::Instance, item.index);
+}
+
+}  // namespace
 
 void Equipments::OnCreate() {
   if (!Instance) Instance = this;
@@ -15,14 +26,15 @@ void Equipments::OnCreate() {
 void Equipments::OnStart() {
   // Selecting again is what hands the stored choice to the match and the profile.
   for (const ItemKind kind : kItemKinds) Select(inventory::Selected(kind));
+  SetAllNewDataMethod();
   ShowList(ItemKind::kStriker);
   EquipmentButtonMethodCall();
 }
 
 void Equipments::EquipmentButtonMethodCall() {
   Refresh();
-  Arrange(ItemKind::kStriker);
-  Arrange(ItemKind::kPuckSet);
+  Shootershow();
+  Marbleshow();
 }
 
 void Equipments::ChooseList(ItemKind kind) {
@@ -33,13 +45,12 @@ void Equipments::ChooseList(ItemKind kind) {
 void Equipments::SelectedShow(Item item) {
   PlayClick();
   Select(item);
-  Refresh();
+  ShowSelection();
 }
 
 void Equipments::BuyMethod(Item item) {
   PlayClick();
   if (!inventory::Claim(item)) return;
-  Select(item);
   Refresh();
   AnnounceEquipmentGoals();
 }
@@ -48,17 +59,13 @@ void Equipments::UpgradeBtnMethod(int No) {
   ItemCard& card = *ListOf(ItemKind::kStriker).slots.at(No).card;
   const std::optional<PowerGrant> grant = card.Upgrade();
   if (!grant) return;
-  RefreshSummary();
-  if (grant->points == 0) {
-    RefreshCards(ItemKind::kPower);
-    return AnnounceEquipmentGoals();
-  }
-  EffectController::Instance->FlyPower(card.PicturePosition(), view_.CollectionPower->target());
-  view_.CollectionPower->Count(*grant);
+  ShowSelection();
+  if (grant->points > 0) EquipmentUpgradePowerUnlockPowerPointValue(*grant, card.PicturePosition());
 }
 
-void Equipments::Select(Item item) {
-  if (!inventory::Select(item)) UIChestPopUp::Instance->ShowItem(item);
+void Equipments::EquipmentUpgradePowerUnlockPowerPointValue(const PowerGrant& grant, Vec2 position) const {
+  EffectController::Instance->FlyPower(position, view_.CollectionPower->target());
+  view_.CollectionPower->Count(grant);
 }
 
 void Equipments::ShowList(ItemKind kind) {
@@ -75,13 +82,23 @@ void Equipments::Arrange(ItemKind kind) {
 }
 
 void Equipments::Refresh() {
-  RefreshSummary();
-  RefreshCards(ItemKind::kStriker);
-  RefreshCards(ItemKind::kPuckSet);
+  ShooterFillImageValueUpdate();
+  MarbleFillImageValueUpdate();
   newTextDataUnlockMethodPower();
+  ShowSelection();
 }
 
-void Equipments::RefreshSummary() {
+void Equipments::ShowSelection() {
+  for (const ItemKind kind : kItemKinds) {
+    const Item selected = inventory::Selected(kind);
+    for (const Slot& slot : ListOf(kind).slots) slot.selected_mark->SetActive(slot.card->item() == selected);
+  }
+  SelectedProfileStriker();
+  ShooterAllFillImageDisplay();
+  PowerAllFillImageDisplay();
+}
+
+void Equipments::SelectedProfileStriker() {
   for (const ItemKind kind : kItemKinds) {
     const Selection& selection = view_.selections[static_cast<int>(kind)];
     const CatalogueEntry& entry = EntryOf(inventory::Selected(kind));
@@ -93,17 +110,22 @@ void Equipments::RefreshSummary() {
                    inventory::StatsOf(inventory::Selected(ItemKind::kPower)));
 }
 
-void Equipments::RefreshCards(ItemKind kind) {
-  const Item selected = inventory::Selected(kind);
-  for (const Slot& slot : ListOf(kind).slots) {
-    slot.card->Refresh();
-    slot.selected_mark->SetActive(slot.card->item() == selected);
-    slot.unlock_button->SetActive(inventory::CanClaim(slot.card->item()));
+void Equipments::SetAllNewDataMethod() {
+  for (const ItemKind kind : kItemKinds) DrawCards(kind, &ItemCard::DrawIdentity);
+}
+
+void Equipments::startsetallprefsusedEquipment() {
+  for (const List& list : view_.lists) {
+    for (const Slot& slot : list.slots) {
+      slot.card->DrawLock();
+      slot.unlock_button->SetActive(inventory::CanClaim(slot.card->item()));
+    }
   }
 }
 
 void Equipments::newTextDataUnlockMethodPower() {
-  RefreshCards(ItemKind::kPower);
+  startsetallprefsusedEquipment();
+  PowerFillImageValueUpdate();
   PowerPanel& panel = *view_.CollectionPower;
   if (panel.IsCounting()) return;
   panel.Refresh();

@@ -49,14 +49,12 @@ class Equipments final : public Component {
   /// The button above the lists.
   void ChooseList(ItemKind kind);
 
-  /// A tap on a card: selects an owned item, and describes a locked one.
-  void SelectedShow(Item item);
+  // A tap on a card: selects an owned item, and describes a locked one.
   void ShooterSelectedShow(int No) { SelectedShow(Item::Striker(No)); }
   void PowerSelectedShow(int No) { SelectedShow(Item::Power(No)); }
   void MarbleSelectedShow(int No) { SelectedShow(Item::PuckSet(No)); }
 
-  /// The button on a locked card that has all that it needs.
-  void BuyMethod(Item item);
+  // The button on a locked card that has all that it needs.
   void ShooterBuyMethod(int No) { BuyMethod(Item::Striker(No)); }
   void PowerBuyMethod(int No) { BuyMethod(Item::Power(No)); }
   void MarbleBuyMethod(int No) { BuyMethod(Item::PuckSet(No)); }
@@ -68,13 +66,35 @@ class Equipments final : public Component {
   void OnStart() override;
 
   List& ListOf(ItemKind kind) { return view_.lists[static_cast<int>(kind)]; }
-  void Select(Item item);
+  void SelectedShow(Item item);
+  void BuyMethod(Item item);
+  /// Shows the points of an upgrade on their way from `position` to the power in progress.
+  void EquipmentUpgradePowerUnlockPowerPointValue(const PowerGrant& grant, Vec2 position) const;
+
   void ShowList(ItemKind kind);
   void Arrange(ItemKind kind);
+  void Shootershow() { Arrange(ItemKind::kStriker); }
+  void Marbleshow() { Arrange(ItemKind::kPuckSet); }
 
+  /// Redraws all that play can change.
   void Refresh();
-  void RefreshSummary();
-  void RefreshCards(ItemKind kind);
+  /// Redraws all that depends on what is selected.
+  void ShowSelection();
+  /// The summary.
+  void SelectedProfileStriker();
+
+  // The cards: their identities, locks, statistics and bars.
+  template <class Draw>
+  void DrawCards(ItemKind kind, Draw draw) {
+    for (const Slot& slot : ListOf(kind).slots) std::invoke(draw, *slot.card);
+  }
+  void SetAllNewDataMethod();
+  void startsetallprefsusedEquipment();
+  void ShooterAllFillImageDisplay() { DrawCards(ItemKind::kStriker, &ItemCard::DrawStats); }
+  void PowerAllFillImageDisplay() { DrawCards(ItemKind::kPower, &ItemCard::DrawStats); }
+  void ShooterFillImageValueUpdate() { DrawCards(ItemKind::kStriker, &ItemCard::DrawProgress); }
+  void PowerFillImageValueUpdate() { DrawCards(ItemKind::kPower, &ItemCard::DrawProgress); }
+  void MarbleFillImageValueUpdate() { DrawCards(ItemKind::kPuckSet, &ItemCard::DrawProgress); }
   /// Moves the panel and the cards on to the power in progress, or takes the panel away when there is none.
   void newTextDataUnlockMethodPower();
 

@@ -1,5 +1,7 @@
 #include "progression/equipment/item_card.h"
 
+#include "progression/achievements/achivements.h"
+#include "progression/achievements/play_mode_achivment.h"
 #include "progression/equipment/progress_bar.h"
 #include "progression/shop/ui_chest_pop_up.h"
 #include "shell/audio/audio_ref.h"
@@ -10,6 +12,11 @@ namespace carrom {
 namespace {
 
 constexpr Color kLockedTint = Color::Hex(0x8C86A0);
+
+// The parts of a card that take the colour of its rarity: their paths, up to that colour.
+constexpr const char* ColorStandImage = "UI/Card";
+constexpr const char* FillBarBgImage = "Rarity/Bar";
+constexpr const char* Shooterforcebg = "Rarity/Row";
 
 bool IsPower(Item item) { return item.kind == ItemKind::kPower; }
 
@@ -33,14 +40,19 @@ std::string RemarkFor(Item item) {
 
 void ItemCard::Show(Item item) {
   item_ = item;
+  DrawIdentity();
   Refresh();
 }
 
 void ItemCard::Refresh() {
-  Draw(item_.kind == ItemKind::kStriker ? inventory::OfferUpgrade(item_.index) : std::nullopt);
+  DrawLock();
+  DrawProgress();
 }
 
-void ItemCard::RefreshWithoutOffer() { Draw(std::nullopt); }
+void ItemCard::RefreshWithoutOffer() {
+  DrawLock();
+  DrawWithOffer(std::nullopt);
+}
 
 void ItemCard::CountUp(int from, Progress to) {
   counting_.Stop();
@@ -56,7 +68,10 @@ std::optional<PowerGrant> ItemCard::Upgrade() {
     return std::nullopt;
   }
   const std::optional<PowerGrant> grant = inventory::Upgrade(item_.index);
-  if (grant) UpgradeFillImageDisplay();
+  if (!grant) return std::nullopt;
+  UpgradeFillImageDisplay();
+  PlayModeAchivment::Achiv17Method();
+  Achivements::Refresh();
   return grant;
 }
 
@@ -70,51 +85,57 @@ void ItemCard::UpgradeFillImageDisplay() {
   }));
 }
 
-void ItemCard::Draw(std::optional<UpgradeOffer> offer) {
-  counting_.Stop();
-  DrawIdentity();
-  DrawStats(offer);
-  DrawFoot(offer);
-}
-
 void ItemCard::DrawIdentity() const {
   const CatalogueEntry& entry = EntryOf(item_);
-  const bool owned = inventory::IsOwned(item_);
   const std::string colour = IsPower(item_) ? "Teal" : NameOf(entry.rarity);
-  view_.stand->picture = LoadPicture("UI/Card" + colour);
+  view_.stand->picture = LoadPicture(ColorStandImage + colour);
   view_.window->picture = LoadPicture("UI/CardWindow" + colour);
-  if (!IsPower(item_)) view_.bar.root->Get<Image>()->picture = LoadPicture("Rarity/Bar" + colour);
-  if (item_.kind == ItemKind::kStriker) view_.stats_ground->picture = LoadPicture("Rarity/Row" + colour);
+  if (!IsPower(item_)) view_.bar.root->Get<Image>()->picture = LoadPicture(FillBarBgImage + colour);
+  if (item_.kind == ItemKind::kStriker) view_.stats_ground->picture = LoadPicture(Shooterforcebg + colour);
   view_.picture->picture = entry.picture;
-  view_.picture->color = owned ? kWhite : kLockedTint;
   view_.heading->text = IsPower(item_) ? "Power " + std::to_string(item_.index + 1) : NameOf(entry.rarity);
   view_.name->text = entry.name;
+}
+
+void ItemCard::DrawLock() const {
+  const bool owned = inventory::IsOwned(item_);
+  view_.picture->color = owned ? kWhite : kLockedTint;
   view_.lock->SetActive(!owned);
   view_.hint->node().parent()->SetActive(!owned);
   if (!owned) view_.hint->text = HintFor(item_);
+  if (view_.stats_ground) view_.stats_ground->node().SetActive(owned);
 }
 
-void ItemCard::DrawStats(std::optional<UpgradeOffer> offer) const {
+void ItemCard::DrawProgress() {
+  DrawWithOffer(item_.kind == ItemKind::kStriker ? inventory::OfferUpgrade(item_.index) : std::nullopt);
+}
+
+void ItemCard::DrawWithOffer(std::optional<UpgradeOffer> offer) {
+  counting_.Stop();
+  offer_ = offer;
+  DrawStats();
+  DrawFoot();
+}
+
+void ItemCard::DrawStats() const {
   if (item_.kind == ItemKind::kPuckSet) return;
-  view_.stats_ground->node().SetActive(inventory::IsOwned(item_));
-  // Each is shown as it would play with the selected one of the other kind.
   const Item striker = IsPower(item_) ? inventory::Selected(ItemKind::kStriker) : item_;
   const Item power = IsPower(item_) ? item_ : inventory::Selected(ItemKind::kPower);
   view_.stats.Show(inventory::StatsOf(striker), inventory::StatsOf(power),
-                   offer ? std::optional(offer->raises) : std::nullopt);
+                   offer_ ? std::optional(offer_->raises) : std::nullopt);
 }
 
-void ItemCard::DrawFoot(std::optional<UpgradeOffer> offer) const {
+void ItemCard::DrawFoot() const {
   const std::string remark = RemarkFor(item_);
   const bool stats_take_its_place = IsPower(item_) && inventory::IsOwned(item_);
   view_.remark->text = remark;
   view_.remark->node().parent()->SetActive(!remark.empty() && !stats_take_its_place);
-  view_.bar.root->SetActive(remark.empty() && !offer);
+  view_.bar.root->SetActive(remark.empty() && !offer_);
   ShowProgress(view_.bar, inventory::ProgressOf(item_));
   if (item_.kind != ItemKind::kStriker) return;
 
-  view_.upgrade->node().SetActive(offer.has_value());
-  if (offer) kit::CaptionOf(*view_.upgrade).text = Abbreviated(offer->price);
+  view_.upgrade->node().SetActive(offer_.has_value());
+  if (offer_) kit::CaptionOf(*view_.upgrade).text = Abbreviated(offer_->price);
   view_.level->node().parent()->SetActive(inventory::CanRise(item_));
   view_.level->text = std::to_string(inventory::UpgradesOf(item_.index) + 1);
 }

@@ -48,6 +48,15 @@ class ItemCard final : public Component {
   /// Likewise, but with the bar in place of an offer: a striker as it looks just after its unlock.
   void RefreshWithoutOffer();
 
+  // The same, part by part.
+  /// The picture, the name and the colours, which never change.
+  void DrawIdentity() const;
+  void DrawLock() const;
+  /// The bar, or the upgrade on offer in its place. It ends a count that is under way.
+  void DrawProgress();
+  /// The statistics of a striker or a power, as it would play with the selected one of the other kind.
+  void DrawStats() const;
+
   /// Counts the bar from `from` held up to `to`, and leaves the rest of the card as it is.
   void CountUp(int from, Progress to);
   /// The lock springs off in half a second; refresh the card after that.
@@ -58,14 +67,13 @@ class ItemCard final : public Component {
   std::optional<PowerGrant> Upgrade();
 
  private:
-  void Draw(std::optional<UpgradeOffer> offer);
-  void DrawIdentity() const;
-  void DrawStats(std::optional<UpgradeOffer> offer) const;
-  void DrawFoot(std::optional<UpgradeOffer> offer) const;
+  void DrawWithOffer(std::optional<UpgradeOffer> offer);
+  void DrawFoot() const;
   void UpgradeFillImageDisplay();
 
   View view_;
   Item item_;
+  std::optional<UpgradeOffer> offer_;  ///< The one that the card shows.
   TaskHandle counting_;
 };
 

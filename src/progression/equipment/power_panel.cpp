@@ -48,7 +48,6 @@ void AnnounceEquipmentGoals() {
   PlayModeAchivment::Achiv11Method();
   PlayModeAchivment::Achiv12Method();
   PlayModeAchivment::Achiv16Method();
-  PlayModeAchivment::Achiv17Method();
   Achivements::Refresh();
 }
 

@@ -44,7 +44,7 @@ class PowerPanel final : public Component {
   TaskHandle counting_;
 };
 
-/// Runs the banner checks and the achievements that unlocks and upgrades count towards. A `PowerPanel` does
+/// Runs the banner checks and the achievements that unlocks count towards. A `PowerPanel` does
 /// it when its bar stops; call it for a grant that no panel shows.
 void AnnounceEquipmentGoals();
 

@@ -28,7 +28,7 @@ int PointsForUnlock(Item item) {
 
 int PointsForUpgrade(int striker) { return PointsOf(Item::Striker(striker), kStrikerUpgraded); }
 
-PowerGrant GrantPowerPoints(int points) {
+PowerGrant PowerUnlockPowerPointValue(int points) {
   const std::optional<Item> power = PowerInProgress();
   if (!power) return {};
 

@@ -25,7 +25,7 @@ int PointsForUnlock(Item item);
 int PointsForUpgrade(int striker);
 
 /// Gives `points` to the power in progress, and unlocks it when it has enough. A surplus is not carried over.
-PowerGrant GrantPowerPoints(int points);
+PowerGrant PowerUnlockPowerPointValue(int points);
 
 }  // namespace inventory
 }  // namespace carrom

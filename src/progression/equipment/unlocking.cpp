@@ -31,7 +31,7 @@ PowerGrant UnlockWithPieces(Item item) {
   } else {
     CountUnlockedPuckSet(entry.rarity);
   }
-  return GrantPowerPoints(PointsForUnlock(item));
+  return PowerUnlockPowerPointValue(PointsForUnlock(item));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ std::optional<PowerGrant> Upgrade(int striker) {
   // Selecting stores the values that the match reads.
   if (Selected(ItemKind::kStriker) == item) Select(item);
   CountStandardOnce(striker);
-  return GrantPowerPoints(PointsForUpgrade(striker));
+  return PowerUnlockPowerPointValue(PointsForUpgrade(striker));
 }
 
 }  // namespace carrom::inventory

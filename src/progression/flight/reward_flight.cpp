@@ -8,6 +8,7 @@ namespace carrom {
 namespace {
 
 constexpr int kIcons = 12;
+constexpr Ease easytype = Ease::kInQuad;  // of a stream
 constexpr std::string_view kPowerIcon = "Images/UI/PowerIcon";
 
 /// Carries `icon` to `to` along a bow that bulges `bulge` to one side, large in the middle of the way.
@@ -16,7 +17,7 @@ Tween Bow(Node& icon, Vec2 to, float bulge, float seconds) {
   const Vec2 aside = Rotated(Normalized(to - from), 90) * bulge;
   const auto place = [&icon, from, to, aside](float t) {
     const float height = std::sin(t * std::numbers::pi_v<float>);
-    icon.SetWorldPosition(Lerp(from, to, Eased(Ease::kInQuad, t)) + aside * height);
+    icon.SetWorldPosition(Lerp(from, to, Eased(easytype, t)) + aside * height);
     icon.SetScale(1 + 0.25f * height);
   };
   return {seconds, Ease::kLinear, place};

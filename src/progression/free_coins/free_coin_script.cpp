@@ -4,33 +4,15 @@
 
 #include "progression/achievements/achivements.h"
 #include "progression/achievements/play_mode_achivment.h"
+#include "progression/cooldown.h"
 #include "progression/flight/effect_controllers.h"
 #include "progression/levels/experience.h"
+#include "progression/reward_tables.h"
 #include "shell/data/player_data_manager.h"
 #include "shell/services/rewarded_video.h"
 
 namespace carrom {
 namespace {
-
-/// A wait on the device's clock, which is kept in the store.
-struct Cooldown {
-  FlagKey running;
-  TimeKey since;
-  int seconds;
-
-  void Start() const {
-    since.SetNow();
-    running.Set();
-  }
-
-  /// 0 once it has run out, and from then on whatever the clock does.
-  int SecondsLeft() const {
-    if (!running.IsSet()) return 0;
-    const int left = seconds - since.SecondsSince();
-    if (left <= 0) running.Clear();
-    return std::max(left, 0);
-  }
-};
 
 constexpr Cooldown kGiftWait{keys::ClaimBtnFreeCoins, keys::CurrentTimeforFreeCoins, 3 * 60 * 60};
 constexpr Cooldown kLadderWait{keys::ResetFreeCoins, keys::CurrentTimeforResetVideo, 30 * 60};
@@ -57,7 +39,7 @@ void FreeCoinScript::OnCreate() {
   OnVideoReward(VideoPurpose::WatchVideoFreeReward, *this, &FreeCoinScript::AddWatchVideoFreeReward);
 }
 
-void FreeCoinScript::OnStart() { ShowLadder(); }
+void FreeCoinScript::OnStart() { AllLocedObjectFalse(); }
 
 void FreeCoinScript::OnUpdate() {
   if (std::exchange(WVFCoins, false)) VideoCompletedWatchVideoFreeCoins();
@@ -110,7 +92,7 @@ void FreeCoinScript::VideoCompletedWatchVideoFreeReward(int No) {
   if (No == done + 1) keys::CompletedFreeReward.Set(No);
   if (No == 1) kLadderWait.Start();
   if (No == kLadderSteps) GainExperience(&LevelAllData::RewardCollections);
-  ShowLadder();
+  AllLocedObjectFalse();
   CountVideoPayment();
 }
 
@@ -118,12 +100,15 @@ void FreeCoinScript::FollowLadderWait() {
   const int left = kLadderWait.SecondsLeft();
   view_.ResetRelated->SetActive(left > 0);
   if (view_.ResetRelated->IsShown()) view_.ResetTimeTxt->text = ClockText(left);
-  if (left > 0 || keys::CompletedFreeReward.Get() == 0) return;
-  keys::CompletedFreeReward.Set(0);
-  ShowLadder();
+  if (left == 0 && keys::CompletedFreeReward.Get() > 0) ResetAllData();
 }
 
-void FreeCoinScript::ShowLadder() {
+void FreeCoinScript::ResetAllData() {
+  keys::CompletedFreeReward.Set(0);
+  AllLocedObjectFalse();
+}
+
+void FreeCoinScript::AllLocedObjectFalse() {
   const int done = keys::CompletedFreeReward.Get();
   for (int index = 0; index < kLadderSteps; ++index) {
     const LadderStep& step = view_.steps[index];

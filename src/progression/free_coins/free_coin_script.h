@@ -64,7 +64,10 @@ class FreeCoinScript final : public Component {
 
   void FollowGiftWait();
   void FollowLadderWait();
-  void ShowLadder();
+  /// Takes the ladder back to its first step.
+  void ResetAllData();
+  /// Shows each step as collected, on offer or locked.
+  void AllLocedObjectFalse();
 
   View view_;
   // A video has earned its coins, which the next frame pays.

@@ -3,6 +3,7 @@
 #include "chests/chest_controll.h"
 #include "progression/achievements/achivements.h"
 #include "progression/achievements/play_mode_achivment.h"
+#include "progression/daily/popup_reward.h"
 #include "progression/flight/effect_controllers.h"
 #include "shell/data/player_data_manager.h"
 #include "shell/services/rewarded_video.h"
@@ -21,8 +22,9 @@ void LevelUpScript::OnCreate() {
 
 void LevelUpScript::OnUpdate() {
   if (std::exchange(LevelUpVideo, false)) VDCRecivedLevelCoinMethod();
-  // A level that a chest's card brings waits until the cards have been seen.
-  if (!FistTimeLevel && !ChestControll::IsOpeningChest()) XpRelatedused();
+  // A new level waits until it can be seen.
+  const bool is_covered = ChestControll::IsOpeningChest() || PopupReward::IsShown();
+  if (!FistTimeLevel && !is_covered) XpRelatedused();
 }
 
 void LevelUpScript::XpRelatedused() {
@@ -68,6 +70,12 @@ void LevelUpScript::CollectMethod() {
 }
 
 void LevelUpScript::DoubleCollectLevelupCoinMethod() { RequestRewardedVideo(VideoPurpose::LevelUpCoin); }
+
+void LevelUpScript::CloseCanvas() {
+  // The header has announced a level that the player does not have yet.
+  SetLevelXpData();
+  CloseLevelupcanvas();
+}
 
 void LevelUpScript::RaiseLevel(int diamonds) {
   constexpr float kLingerSeconds = 1.2f;

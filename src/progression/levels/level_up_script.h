@@ -29,7 +29,7 @@ class LevelUpScript final : public Component {
   void CollectMethod();
   void DoubleCollectLevelupCoinMethod();
   /// Puts the level off until the home screen is next loaded.
-  void CloseCanvas() { CloseLevelupcanvas(); }
+  void CloseCanvas();
 
  private:
   void OnCreate() override;

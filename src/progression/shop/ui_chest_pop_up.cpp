@@ -6,8 +6,10 @@
 #include "progression/equipment/power_points.h"
 #include "progression/shop/exchange.h"
 #include "shell/audio/audio_ref.h"
+#include "shell/data/number_text.h"
 #include "shell/data/wallet.h"
 #include "shell/services/rewarded_video.h"
+#include "shell/ui/toast_message.h"
 
 namespace carrom {
 namespace {
@@ -17,6 +19,18 @@ std::string HowToWin(Item item) {
   if (item.kind == ItemKind::kPower)
     return fmt::format("Unlocks in its turn, with\n{} power points.", entry.to_unlock);
   return fmt::format("Collect {} pieces in chests from\n{}", entry.to_unlock, entry.arena);
+}
+
+void OpenWith(const UIChestPopUp::ItemView& view, Item item) {
+  view.picture->picture = EntryOf(item).picture;
+  view.name->text = EntryOf(item).name;
+  view.hint->text = HowToWin(item);
+  view.popup->Open();
+}
+
+void TellShortfall(double coins) {
+  PlaySound("Refusal");
+  ShowToast("Not enough coins. You need " + Abbreviated(std::ceil(coins)) + " more.");
 }
 
 }  // namespace
@@ -30,31 +44,29 @@ void UIChestPopUp::OnUpdate() {
   if (std::exchange(WVFCoins, false)) CountVideo();
   ShowRest();
   // A reward on its way may yet cover the price.
-  if (view_.chest.popup->IsOpen()) ShowChestPrice();
+  if (view_.GenericPopUp2.popup->IsOpen()) ShowChestPrice();
 }
 
-void UIChestPopUp::ShowItem(Item item) {
-  const CatalogueEntry& entry = EntryOf(item);
-  const ItemView& view = item.kind == ItemKind::kPower ? view_.power : view_.item;
-  view.picture->picture = entry.picture;
-  view.name->text = entry.name;
-  view.hint->text = HowToWin(item);
-  if (item.kind == ItemKind::kPower) {
-    view.stats.Show(inventory::StatsOf(inventory::Selected(ItemKind::kStriker)), inventory::StatsOf(item));
-  } else {
-    const bool is_striker = item.kind == ItemKind::kStriker;
-    view.header->text = is_striker ? "Striker Info" : "Puck Info";
-    view.window->picture = LoadPicture("UI/CardWindow" + NameOf(entry.rarity));
-    view.rarity->text = NameOf(entry.rarity);
-    view.stats.root->parent()->SetActive(is_striker);
-    view.stats.Show(inventory::StatsOf(item));
-  }
-  view.popup->Open();
+void UIChestPopUp::ShowGenericPopUp1(Item item, std::string header) {
+  const ItemView& view = view_.GenericPopUp1;
+  const std::string rarity = NameOf(EntryOf(item).rarity);
+  view.header->text = std::move(header);
+  view.window->picture = LoadPicture("UI/CardWindow" + rarity);
+  view.rarity->text = rarity;
+  view.stats.root->parent()->SetActive(item.kind == ItemKind::kStriker);
+  view.stats.Show(inventory::StatsOf(item));
+  OpenWith(view, item);
+}
+
+void UIChestPopUp::ShowPowerPopUp(int No) {
+  view_.PowerPopUp.stats.Show(inventory::StatsOf(inventory::Selected(ItemKind::kStriker)),
+                              inventory::StatsOf(Item::Power(No)));
+  OpenWith(view_.PowerPopUp, Item::Power(No));
 }
 
 void UIChestPopUp::ShowGenericPopUp2(int No) {
   const ChestRecord& chest = BoughtChest(No);
-  const ChestView& view = view_.chest;
+  const ChestView& view = view_.GenericPopUp2;
   shown_chest_ = No;
   view.Popup2HeaderTxt->text = chest.title;
   view.GenericPopUp2Chestimage->picture = chest.closed;
@@ -68,10 +80,10 @@ void UIChestPopUp::ShowGenericPopUp2(int No) {
 }
 
 void UIChestPopUp::ShowChestPrice() {
-  const ChestView& view = view_.chest;
+  const ChestView& view = view_.GenericPopUp2;
   const int price = Popup2BtnCoinvalue[shown_chest_];
   const int missing = price - wallet::Diamonds();
-  kit::CaptionOf(*view.GenericPopUp2ChestBtn).text = std::to_string(price);
+  view.Popup2BtnCoinText->text = std::to_string(price);
   view.GenericPopUp2ChestBtn->SetInteractable(missing <= 0);
   view.shortage->text = missing > 0
                             ? fmt::format("You need {} more diamond{}", missing, missing == 1 ? "" : "s")
@@ -79,7 +91,7 @@ void UIChestPopUp::ShowChestPrice() {
 }
 
 void UIChestPopUp::ShooterChestClaimBtnMethod(int No) {
-  const Popup& popup = *view_.chest.popup;
+  const Popup& popup = *view_.GenericPopUp2.popup;
   const bool is_leaving = popup.IsShown() && !popup.IsOpen();
   if (is_leaving || !wallet::Spend(Money::Diamonds(Popup2BtnCoinvalue.at(No)))) return;
   ChestControll::Instance->SelectedPurchaseChestDisplay(No, popup.IsOpen() ? Popup::kCloseSeconds : 0);
@@ -88,19 +100,21 @@ void UIChestPopUp::ShooterChestClaimBtnMethod(int No) {
 
 void UIChestPopUp::ShowCoindiamondPopup(double Value) {
   const std::optional<int> diamonds = DiamondsToCover(Value, wallet::Coins(), wallet::Diamonds());
-  if (!diamonds) return;
+  if (!diamonds) return TellShortfall(Value - wallet::Coins());
   TotalDiamond = *diamonds;
-  view_.exchange.coins->text = std::to_string(std::int64_t{TotalDiamond} * kCoinsPerDiamond);
-  view_.exchange.diamonds->text = std::to_string(TotalDiamond);
-  view_.exchange.popup->Open();
+  view_.CoinDiamondPopup.coins->text = fmt::format("{:.0f}", totalCoin());
+  view_.CoinDiamondPopup.diamonds->text = std::to_string(TotalDiamond);
+  view_.CoinDiamondPopup.popup->Open();
 }
 
+double UIChestPopUp::totalCoin() const { return static_cast<double>(TotalDiamond) * kCoinsPerDiamond; }
+
 void UIChestPopUp::BuyCoinDiamodValue() {
-  const int diamonds = std::exchange(TotalDiamond, 0);
-  if (diamonds > 0 && wallet::Spend(Money::Diamonds(diamonds))) {
-    wallet::Credit(Money::Coins(static_cast<double>(diamonds) * kCoinsPerDiamond));
+  if (TotalDiamond > 0 && wallet::Spend(Money::Diamonds(TotalDiamond))) {
+    wallet::Credit(Money::Coins(totalCoin()));
     PlaySound("Coin");
   }
+  TotalDiamond = 0;
   CoindiamonOnHidePopUp();
 }
 

@@ -30,30 +30,32 @@ class UIChestPopUp final : public Component {
     Handle<Label> Popup2BlueTicketText;
     kit::AmountView GenericPopUp2Guaranted;
     Handle<Button> GenericPopUp2ChestBtn;
+    Handle<Label> Popup2BtnCoinText;
     Handle<Label> shortage;  ///< Says why the button is off.
   };
   struct ExchangeView {
     Handle<Popup> popup;
     Handle<Label> coins;
     Handle<Label> diamonds;
+    Handle<Button> accept;
   };
   struct FreeDiamondView {
     Handle<Popup> popup;
     Handle<Image> FreeDiamondFillImage;
-    std::array<Handle<Node>, free_diamond::kVideosNeeded> ticks;
-    Handle<Animator> DiamondIcon;  ///< Has the clips "Wait" and "Won".
+    std::array<Handle<Node>, free_diamond::kVideosNeeded> Adicon;  ///< The tick of each video.
+    Handle<Animator> DiamondIcon;                                  ///< Has the clips "Wait" and "Won".
     Handle<Button> watch;
     // In the shop, one in place of the other.
     Handle<Button> StoreFreeDiamondBtn;
     Handle<Button> StoreTimeDisplayBtn;
   };
   struct View {
-    ItemView item;  ///< For strikers and puck sets.
-    ItemView power;
+    ItemView GenericPopUp1;  ///< For strikers and puck sets.
+    ItemView PowerPopUp;
     Handle<Popup> PowerinfoPopUp;
-    ChestView chest;
-    ExchangeView exchange;
-    FreeDiamondView free_diamond;
+    ChestView GenericPopUp2;
+    ExchangeView CoinDiamondPopup;
+    FreeDiamondView freeDiamondPopup;
   };
 
   /// The prices in diamonds of the Pro, the Master and the Supreme Chest.
@@ -64,10 +66,9 @@ class UIChestPopUp final : public Component {
   explicit UIChestPopUp(View view) : view_(std::move(view)) {}
 
   // Items.
-  void ShowItem(Item item);
-  void ShowGenericPopUp1Shooter(int No) { ShowItem(Item::Striker(No)); }
-  void ShowGenericPopUp1Marble(int No) { ShowItem(Item::PuckSet(No)); }
-  void ShowPowerPopUp(int No) { ShowItem(Item::Power(No)); }
+  void ShowGenericPopUp1Shooter(int No) { ShowGenericPopUp1(Item::Striker(No), "Striker Info"); }
+  void ShowGenericPopUp1Marble(int No) { ShowGenericPopUp1(Item::PuckSet(No), "Puck Info"); }
+  void ShowPowerPopUp(int No);
   /// Explains what powers are.
   void ShowPowerinfoPopUp() { view_.PowerinfoPopUp->Open(); }
 
@@ -79,8 +80,8 @@ class UIChestPopUp final : public Component {
   void ShooterChestClaimBtnMethod(int No);
 
   // The exchange.
-  /// For whatever finds the coins short of a cost of `Value`: offers diamonds for the rest, if there are
-  /// enough.
+  /// For whatever finds the coins short of a cost of `Value`: offers diamonds for the rest, or says how many
+  /// coins are missing when the diamonds are too few for that.
   void ShowCoindiamondPopup(double Value);
   /// Takes the offer. What ran short is not tried again.
   void BuyCoinDiamodValue();
@@ -94,18 +95,21 @@ class UIChestPopUp final : public Component {
   void StoreTimeDisplayBtnMethod();
 
   // The ways out.
-  void OnHidePopUp1() { view_.item.popup->Close(); }
-  void PowerOnHidePopUp() { view_.power.popup->Close(); }
+  void OnHidePopUp1() { view_.GenericPopUp1.popup->Close(); }
+  void PowerOnHidePopUp() { view_.PowerPopUp.popup->Close(); }
   void PowerinfoOnHidePopUp() { view_.PowerinfoPopUp->Close(); }
-  void OnHidePopUp2() { view_.chest.popup->Close(); }
-  void CoindiamonOnHidePopUp() { view_.exchange.popup->Close(); }
-  void FreediamonOnHidePopUp() { view_.free_diamond.popup->Close(); }
+  void OnHidePopUp2() { view_.GenericPopUp2.popup->Close(); }
+  void CoindiamonOnHidePopUp() { view_.CoinDiamondPopup.popup->Close(); }
+  void FreediamonOnHidePopUp() { view_.freeDiamondPopup.popup->Close(); }
 
  private:
   void OnCreate() override;
   void OnUpdate() override;
 
+  void ShowGenericPopUp1(Item item, std::string header);
   void ShowChestPrice();
+  /// What the exchange on offer gives.
+  double totalCoin() const;
 
   void CountVideo();
   void GiveFreeDiamond(const OwedReward& diamond);

@@ -16,7 +16,7 @@ float FillOf(int videos) { return static_cast<float>(videos) / free_diamond::kVi
 }  // namespace
 
 void UIChestPopUp::ShowFreediamondPopup() {
-  const FreeDiamondView& view = view_.free_diamond;
+  const FreeDiamondView& view = view_.freeDiamondPopup;
   Cancel(&UIChestPopUp::FreediamonOnHidePopUp);
   view.FreeDiamondFillImage->fill = FillOf(free_diamond::VideosWatched());
   ShowTicks(free_diamond::VideosWatched());
@@ -28,15 +28,14 @@ void UIChestPopUp::ShowFreediamondPopup() {
 void UIChestPopUp::WatchVideoFreeDiamond() { RequestRewardedVideo(VideoPurpose::WatchVideoFreeDiamond); }
 
 void UIChestPopUp::StoreTimeDisplayBtnMethod() {
-  ToastMessage::Instance->showToastOnUiThread(
-      "Free Diamonds will be unlocked shortly. Please try again later.");
+  ShowToast("Free Diamonds will be unlocked shortly. Please try again later.");
 }
 
 void UIChestPopUp::CountVideo() {
   const std::optional<OwedReward> diamond = free_diamond::CountVideo();
   const int videos = diamond ? free_diamond::kVideosNeeded : free_diamond::VideosWatched();
-  view_.free_diamond.watch->SetInteractable(!diamond);
-  Play(tween::Fill(view_.free_diamond.FreeDiamondFillImage, FillOf(videos), kFillSeconds)
+  view_.freeDiamondPopup.watch->SetInteractable(!diamond);
+  Play(tween::Fill(view_.freeDiamondPopup.FreeDiamondFillImage, FillOf(videos), kFillSeconds)
            .Then([this, videos, diamond] {
              ShowTicks(videos);
              if (diamond) GiveFreeDiamond(*diamond);
@@ -46,7 +45,7 @@ void UIChestPopUp::CountVideo() {
 void UIChestPopUp::GiveFreeDiamond(const OwedReward& diamond) {
   diamond.Pay();
   PlaySound("Diamond");
-  view_.free_diamond.DiamondIcon->SetTrigger("Won");
+  view_.freeDiamondPopup.DiamondIcon->SetTrigger("Won");
   After(kLingerSeconds, &UIChestPopUp::FreediamonOnHidePopUp);
   PlayModeAchivment::Achiv18Method();
   Achivements::Refresh();
@@ -54,11 +53,11 @@ void UIChestPopUp::GiveFreeDiamond(const OwedReward& diamond) {
 
 void UIChestPopUp::ShowTicks(int videos) const {
   for (int video = 0; video < free_diamond::kVideosNeeded; ++video)
-    view_.free_diamond.ticks[video]->SetActive(video < videos);
+    view_.freeDiamondPopup.Adicon[video]->SetActive(video < videos);
 }
 
 void UIChestPopUp::ShowRest() const {
-  const FreeDiamondView& view = view_.free_diamond;
+  const FreeDiamondView& view = view_.freeDiamondPopup;
   const int seconds = free_diamond::SecondsOfRest();
   view.StoreFreeDiamondBtn->node().SetActive(seconds == 0);
   view.StoreTimeDisplayBtn->node().SetActive(seconds > 0);

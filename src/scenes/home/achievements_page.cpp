@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "progression/achievements/achivements.h"
+#include "scenes/home/list_chooser.h"
 #include "scenes/home/rewards.h"
 #include "shell/audio/audio_ref.h"
 #include "shell/data/number_text.h"
@@ -138,16 +139,12 @@ GoalList BuildList(Node& page, const ListLook& look, float chooser_x) {
                                  static_cast<float>(count) * kCardSize.y + 4 * kPadding);
   scroll.node().Add<ScrollToClaimable>(look.kind);
 
-  Button& chooser =
-      kit::CardButton(page, std::string("Show") + look.entry + "s", at::Top(chooser_x, 80, 508, 104));
-  kit::Art(chooser.node(), "UI/SmallButtonNeutral", at::Fill(), Color::Hex(0x8FB0C8));
+  const ListChooser chooser = BuildListChooser(page, std::string("Show") + look.entry + "s",
+                                               at::Top(chooser_x, 80, 508, 104), look.caption, look.icon);
   GoalList built{.list = scroll.node(),
-                 .chooser = chooser,
-                 .chosen_look = kit::Panel(chooser.node(), "UI/SmallButtonReward", at::Fill())};
-  kit::Art(chooser.node(), look.icon, at::Left(78, -7, 70, 70));
-  kit::Text(chooser.node(), look.caption, at::Fill(116, 4, 50, 20), theme::kName.Sized(42));
-  built.badge = kit::Badge(chooser.node(), at::TopRight(-24, 12, 56, 56));
-
+                 .chooser = chooser.button,
+                 .chosen_look = chooser.chosen_look,
+                 .badge = kit::Badge(chooser.button.node(), at::TopRight(-24, 12, 56, 56))};
   for (int number = 0; number < count; ++number)
     built.cards.push_back(BuildCard(scroll.content(), look, number));
   return built;

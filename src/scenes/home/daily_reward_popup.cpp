@@ -21,7 +21,6 @@ Box CellBox(int day) {
 RewardItem1 BuildCell(Node& paper, int day) {
   constexpr std::array<int, kDailyRewardDays> kHeaps{0, 0, 1, 1, 2, 3, 4};
   const bool grand = day == kLastDay;
-  const int value = Shared<RewardTables>().daily_coins[day];
 
   Node& cell = kit::Panel(paper, grand ? "UI/CardEpic" : "UI/CardRare", CellBox(day));
   kit::PopIn(cell, 0.1f + 0.05f * static_cast<float>(day));
@@ -33,15 +32,17 @@ RewardItem1 BuildCell(Node& paper, int day) {
   kit::Twinkles(today, at::Fill(30), 4);
 
   kit::Art(cell, CoinHeap(kHeaps[day]), grand ? at::Centre(0, -16, 312, 260) : at::Centre(0, -18, 216, 180));
-  kit::Text(cell, std::to_string(value), grand ? at::Right(-160, -10, 240, 100) : at::Bottom(0, -56, 220, 56),
-            theme::kTitle.Sized(grand ? 84 : 48));
-  return {.Value = value,
-          .TextDay = kit::Text(cell, "", grand ? at::Left(160, -10, 220, 80) : at::Top(0, 40, 180, 48),
-                               theme::kName.Sized(grand ? 64 : 38)),
-          .Check = kit::Art(cell, "Icons/Done", at::Centre(0, -10, 120, 120)).node(),
-          .Chest = today,
-          .Locked = kit::Art(cell, "Icons/Lock", at::TopRight(-38, 40, 56, 56)).node(),
-          .Collected = collected};
+  RewardItem1 item{
+      .TextDay = kit::Text(cell, "", grand ? at::Left(160, -10, 220, 80) : at::Top(0, 40, 180, 48),
+                           theme::kName.Sized(grand ? 64 : 38)),
+      .TextValue = kit::Text(cell, "", grand ? at::Right(-160, -10, 240, 100) : at::Bottom(0, -56, 220, 56),
+                             theme::kTitle.Sized(grand ? 84 : 48)),
+      .Check = kit::Art(cell, "Icons/Done", at::Centre(0, -10, 120, 120)).node(),
+      .Chest = today,
+      .Locked = kit::Art(cell, "Icons/Lock", at::TopRight(-38, 40, 56, 56)).node(),
+      .Collected = collected};
+  item.SetValue(Shared<RewardTables>().daily_coins[day]);
+  return item;
 }
 
 /// One term of the sum under the days.

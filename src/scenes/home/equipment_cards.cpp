@@ -63,11 +63,11 @@ void BuildFoot(Node& host, ItemKind kind, ItemCard::View& view) {
   view.upgrade = kit::TextButton(host, host.name + "Upgrade", at::Bottom(0, kFootY + 3, kInnerWidth + 8, 88),
                                  Tone::kGo, "");
   Label& price = kit::CaptionOf(*view.upgrade);
-  price.node().box = at::Fill(166, 0, 0, 0);
+  price.node().box = at::Fill(164, 0, 8, 0);
   price.style = theme::kName.Sized(32);
   Node& face = kit::FaceOf(*view.upgrade);
-  kit::Text(face, "Upgrade", at::Left(61, 0, 122, 50), theme::kLabel);
-  kit::Art(face, kit::kCoinIcon, at::Left(146, 0, 44, 44));
+  kit::Text(face, "Upgrade", at::Left(62, 0, 112, 50), theme::kLabel);
+  kit::Art(face, kit::kCoinIcon, at::Left(142, 0, 40, 40));
   kit::Pulse(face);
 
   Node& star = kit::Panel(view.window->node(), "Emblems/LevelStar", at::TopLeft(34, 36, 96, 96));

@@ -9,7 +9,7 @@ namespace carrom {
 /// The size that a card of `kind` is laid out for; scale its node for any other.
 constexpr Vec2 ItemCardSize(ItemKind kind) { return {336, kind == ItemKind::kStriker ? 540.f : 450.f}; }
 
-/// Makes `host`, which has the size above or is taller, the card of `item`; it is blank until refreshed. A
+/// Makes `host`, which has the size above or is taller, the card of `item`; it is blank until it is drawn. A
 /// striker's upgrade button is named like `host`, followed by "Upgrade".
 ItemCard& BuildItemCard(Node& host, Item item);
 

@@ -3,6 +3,7 @@
 #include "progression/equipment/equipments.h"
 #include "progression/shop/ui_chest_pop_up.h"
 #include "scenes/home/equipment_cards.h"
+#include "scenes/home/list_chooser.h"
 #include "shell/ui/widgets.h"
 
 namespace carrom {
@@ -14,16 +15,22 @@ constexpr float kSummaryEnd = 312;
 constexpr float kPowerPanelHeight = 130;
 constexpr float kChooserHeight = 104;
 
-/// How the controls of one kind are named and pictured.
+/// How the controls of one kind are named, pictured and bound.
 struct KindLook {
   const char* item;  ///< A card's name, ahead of its index.
   const char* list;  ///< The name and the caption of the button that shows its list.
   const char* icon;
+  void (Equipments::*select)(int);
+  void (Equipments::*unlock)(int);
 };
 
-constexpr std::array<KindLook, kItemKindCount> kLooks{{{"Striker", "Strikers", "MarbleImages/striker83_83/0"},
-                                                       {"Power", "Powers", "Images/UI/PowerIcon"},
-                                                       {"Puck", "Pucks", "MarbleImages/Queen83_83/0"}}};
+constexpr std::array<KindLook, kItemKindCount> kLooks{{
+    {"Striker", "Strikers", "MarbleImages/striker83_83/0", &Equipments::ShooterSelectedShow,
+     &Equipments::ShooterBuyMethod},
+    {"Power", "Powers", "Images/UI/PowerIcon", &Equipments::PowerSelectedShow, &Equipments::PowerBuyMethod},
+    {"Puck", "Pucks", "MarbleImages/Queen83_83/0", &Equipments::MarbleSelectedShow,
+     &Equipments::MarbleBuyMethod},
+}};
 
 const KindLook& LookOf(ItemKind kind) { return kLooks[static_cast<int>(kind)]; }
 
@@ -95,19 +102,16 @@ Equipments::List BuildList(Node& room, ItemKind kind) {
 /// The button that shows `list`.
 Button& BuildChooser(Node& room, ItemKind kind, Equipments::List& list) {
   const KindLook& look = LookOf(kind);
-  Button& button =
-      kit::CardButton(room, look.list, at::Top((static_cast<float>(kind) - 1) * 348, 54, 338, 100));
-  kit::Art(button.node(), "UI/SmallButtonNeutral", at::Fill(), Color::Hex(0x8FB0C8));
-  list.chosen_look = kit::Panel(button.node(), "UI/SmallButtonReward", at::Fill());
-  kit::Art(button.node(), look.icon, at::Left(62, -7, 58, 58));
-  kit::Text(button.node(), look.list, at::Fill(96, 4, 30, 20), theme::kName.Sized(42));
-  return button;
+  const Box box = at::Top((static_cast<float>(kind) - 1) * 348, 54, 338, 100);
+  const ListChooser chooser = BuildListChooser(room, look.list, box, look.list, look.icon);
+  list.chosen_look = chooser.chosen_look;
+  return chooser.button;
 }
 
 void BindSlot(const Equipments::Slot& slot, Equipments& equipments) {
   const Item item = slot.card->item();
-  slot.root->Get<Button>()->OnClick(equipments, &Equipments::SelectedShow, item);
-  slot.unlock_button->Get<Button>()->OnClick(equipments, &Equipments::BuyMethod, item);
+  slot.root->Get<Button>()->OnClick(equipments, LookOf(item.kind).select, item.index);
+  slot.unlock_button->Get<Button>()->OnClick(equipments, LookOf(item.kind).unlock, item.index);
   if (item.kind == ItemKind::kStriker)
     slot.card->upgrade_button().OnClick(equipments, &Equipments::UpgradeBtnMethod, item.index);
 }

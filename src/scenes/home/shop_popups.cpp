@@ -80,6 +80,8 @@ UIChestPopUp::ChestView BuildChestPopup(Node& screen) {
   kit::Rays(paper, at::Top(0, 220, 560, 560), kRaysOnPaper);
   Image& chest = kit::Art(paper, "", at::Top(0, 186, 470, 432));
   kit::Twinkles(chest.node(), at::Fill(60), 1.5f);
+  Button& buy =
+      kit::TextButton(paper, "BuyChest", at::Bottom(0, -76, 340, 136), Tone::kGo, "", kit::kDiamondIcon);
   return {.popup = dialog.popup,
           .Popup2HeaderTxt = dialog.title,
           .GenericPopUp2Chestimage = chest,
@@ -87,8 +89,8 @@ UIChestPopUp::ChestView BuildChestPopup(Node& screen) {
           .Popup2DiamondText = BuildContent(paper, 1, kit::kDiamondIcon, "Diamonds").amount,
           .Popup2BlueTicketText = BuildContent(paper, 2, "Icons/Pieces", "Equipment").amount,
           .GenericPopUp2Guaranted = BuildContent(paper, 3, "", "Guaranteed"),
-          .GenericPopUp2ChestBtn = kit::TextButton(paper, "BuyChest", at::Bottom(0, -76, 340, 136), Tone::kGo,
-                                                   "", kit::kDiamondIcon),
+          .GenericPopUp2ChestBtn = buy,
+          .Popup2BtnCoinText = kit::CaptionOf(buy),
           .shortage = kit::Text(paper, "", at::Bottom(0, -182, kInnerWidth, 50), theme::kBodyInk)};
 }
 
@@ -104,7 +106,7 @@ UIChestPopUp::ExchangeView BuildExchangePopup(Node& screen) {
             theme::kBodyInk.Sized(40));
   Button& accept = kit::TextButton(paper, "ExchangeAccept", at::Bottom(0, -76, 320, 136), Tone::kGo, "",
                                    kit::kDiamondIcon);
-  return {dialog.popup, coins, kit::CaptionOf(accept)};
+  return {dialog.popup, coins, kit::CaptionOf(accept), accept};
 }
 
 Animator& BuildDiamondIcon(Node& paper) {
@@ -134,7 +136,7 @@ UIChestPopUp::FreeDiamondView BuildFreeDiamondPopup(Node& screen, UIChestPopUp::
   view.DiamondIcon = BuildDiamondIcon(paper);
   kit::Text(paper, "Watch three videos to get a diamond.", at::Top(0, 344, kInnerWidth, 60),
             theme::kBodyInk.Sized(40));
-  for (float x = -kStep; Handle<Node> & tick : view.ticks) {
+  for (float x = -kStep; Handle<Node> & tick : view.Adicon) {
     Node& video =
         kit::Panel(paper, "UI/PaperWell", at::Top(std::exchange(x, x + kStep), 470, kStep - 24, 140));
     kit::Art(video, kit::kVideoIcon, at::Centre(0, 0, 110, 110));
@@ -147,21 +149,32 @@ UIChestPopUp::FreeDiamondView BuildFreeDiamondPopup(Node& screen, UIChestPopUp::
   return view;
 }
 
+void BindControls(const UIChestPopUp::View& view, UIChestPopUp& popups) {
+  view.GenericPopUp2.GenericPopUp2ChestBtn->OnClick(popups, &UIChestPopUp::BuyShownChest);
+  view.CoinDiamondPopup.accept->OnClick(popups, &UIChestPopUp::BuyCoinDiamodValue);
+  view.freeDiamondPopup.watch->OnClick(popups, &UIChestPopUp::WatchVideoFreeDiamond);
+
+  view.GenericPopUp1.popup->dismiss = [&popups] { popups.OnHidePopUp1(); };
+  view.PowerPopUp.popup->dismiss = [&popups] { popups.PowerOnHidePopUp(); };
+  view.PowerinfoPopUp->dismiss = [&popups] { popups.PowerinfoOnHidePopUp(); };
+  view.GenericPopUp2.popup->dismiss = [&popups] { popups.OnHidePopUp2(); };
+  view.CoinDiamondPopup.popup->dismiss = [&popups] { popups.CoindiamonOnHidePopUp(); };
+  view.freeDiamondPopup.popup->dismiss = [&popups] { popups.FreediamonOnHidePopUp(); };
+}
+
 }  // namespace
 
 UIChestPopUp& BuildShopPopups(Node& screen, const UIChestPopUp::FreeDiamondView& offer) {
-  const UIChestPopUp::View view{.item = BuildItemPopup(screen, "ItemInfo", ""),
-                                .power = BuildItemPopup(screen, "PowerInfo", "Power Info"),
+  const UIChestPopUp::View view{.GenericPopUp1 = BuildItemPopup(screen, "ItemInfo", ""),
+                                .PowerPopUp = BuildItemPopup(screen, "PowerInfo", "Power Info"),
                                 .PowerinfoPopUp = BuildPowerExplanation(screen),
-                                .chest = BuildChestPopup(screen),
-                                .exchange = BuildExchangePopup(screen),
-                                .free_diamond = BuildFreeDiamondPopup(screen, offer)};
-  view.power.rarity->text = "with your striker";
+                                .GenericPopUp2 = BuildChestPopup(screen),
+                                .CoinDiamondPopup = BuildExchangePopup(screen),
+                                .freeDiamondPopup = BuildFreeDiamondPopup(screen, offer)};
+  view.PowerPopUp.rarity->text = "with your striker";
 
   auto& popups = screen.Add<UIChestPopUp>(view);
-  view.chest.GenericPopUp2ChestBtn->OnClick(popups, &UIChestPopUp::BuyShownChest);
-  view.exchange.diamonds->node().GetInParents<Button>()->OnClick(popups, &UIChestPopUp::BuyCoinDiamodValue);
-  view.free_diamond.watch->OnClick(popups, &UIChestPopUp::WatchVideoFreeDiamond);
+  BindControls(view, popups);
   return popups;
 }
 
