@@ -154,8 +154,11 @@ TEST_F(Shooting, ThePackIsSlowUntilASecondAfterTheFirstHitAlsoInARematch) {
       float innermost_quick = 1;
       for (const auto& piece : Board().pieces()) {
         const float out = Distance(piece->position(), InWorld({}));
-        is_slow(piece) ? outermost_slow = std::max(outermost_slow, out)
-                       : innermost_quick = std::min(innermost_quick, out);
+        if (is_slow(piece)) {
+          outermost_slow = std::max(outermost_slow, out);
+        } else {
+          innermost_quick = std::min(innermost_quick, out);
+        }
       }
       EXPECT_LT(outermost_slow, innermost_quick - 0.01f);
 

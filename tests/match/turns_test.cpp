@@ -16,11 +16,11 @@ const Statistics& Stats() { return PlayerDataManager::pPlayerData().GameStats; }
 TEST_F(Turns, OnlyTheFirstTurnLacksTheEquipmentsTimeAndExpiriesNeverEndPassAndPlay) {
   keys::PlayerShooterTimeValue.Set(0.5f);
   keys::PlayerPowerTimeValue.Set(0.1f);
+  // The bonus of an earlier match must not be carried over.
   Start();
-  const double start = Time().now;
   StartMatch(*this, {});
   std::vector<double> lengths;
-  double began = start;
+  double began = Time().now;
   Hear(Match().ChangeTurnEvent, [&](Turn, bool) { began = Time().now; });
   Hear(Match().JudgingEvent, [&] { lengths.push_back(std::round(Time().now - began)); });
   WaitUntil([&] { return lengths.size() == 7; }, 200);

@@ -78,7 +78,11 @@ void GameManager::OnGameOver(Player& winningPlayer, WinType winType) {
   GameOverEvent.Raise(winningPlayer, winType);
   if (IsAgainstComputer()) {
     setAiGamePlayed();
-    &winningPlayer == pMyPlayer ? UpdateStatsOnGameWin() : UpdateStatsOnGameLost();
+    if (&winningPlayer == pMyPlayer) {
+      UpdateStatsOnGameWin();
+    } else {
+      UpdateStatsOnGameLost();
+    }
   }
   SwitchHUDEvent.Raise("UI");
   mIsGameOverShown = true;

@@ -46,7 +46,8 @@ void SlingShot::OnTouchMoved(const Touches& touches) {
   if (!CanAim()) return;
   pull_ = mDefaultPos - Camera::Main->ScreenToWorld(touches.front().position);
   mDragDistance = std::min(Length(pull_), m_MaxDragRange);
-  mDragDistance > kShortestPull ? FollowFinger() : ResetShot();
+  if (mDragDistance <= kShortestPull) return ResetShot();
+  FollowFinger();
 }
 
 // A finger that is held still reports no moves, and the aim must catch up with it all the same.

@@ -33,7 +33,11 @@ Node& BuildSlider(Node& controls, Turn turn, BoardGeometry::Side& side) {
   side.slider_striker = AddDiscLook(handle, kHandleDiameter).face;
 
   const StrikerDrag::View view{side.slider_striker, {track}};
-  near ? handle.Add<StrikerDrag>(view) : handle.Add<StrikerDragP2>(view);
+  if (near) {
+    handle.Add<StrikerDrag>(view);
+  } else {
+    handle.Add<StrikerDragP2>(view);
+  }
   return handle;
 }
 
