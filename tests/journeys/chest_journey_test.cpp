@@ -1,8 +1,7 @@
-#include "match/controller/game_manager.h"
 #include "progression/equipment/inventory.h"
-#include "selfplay/match_setup.h"
 #include "shell/data/wallet.h"
 #include "support/chest_test.h"
+#include "support/winning.h"
 
 namespace carrom {
 namespace {
@@ -21,13 +20,8 @@ int PiecesDealtSoFar() {
 }
 
 TEST_F(ChestJourney, AWonChestUnlocksOverARestartAndOpens) {
-  StartMatch(*this, {.table = 4, .two_players = false});
-  Wait(2);
-  Match().GameOverEvent.Raise(Match()._Player[0], WinType::Normal);
-  Wait(1);
-  Press("AdClose");
-  Press("ResultHome");
-  Press("AdClose");
+  wallet::Credit(Money::Coins(10'000));
+  WinAndGoHome(*this, 4);
 
   Press("Chest0Locked");
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"Amuse Park", "Gold Chest"}));

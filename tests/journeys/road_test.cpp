@@ -1,11 +1,13 @@
 // From the home screen to a match and back, by touch alone.
 #include "chests/chest_slots.h"
 #include "match/controller/game_manager.h"
+#include "match/table/lobby_data_handler.h"
 #include "selfplay/scripted_player.h"
 #include "shell/data/player_data_manager.h"
 #include "shell/data/wallet.h"
 #include "shell/screens/ui_game_mode.h"
 #include "support/game_test.h"
+#include "support/winning.h"
 
 namespace carrom {
 namespace {
@@ -23,35 +25,25 @@ class RoadTest : public GameTest {
     Back();
   }
 
-  /// A new player's first match, on the first table. True when it is won and a rematch is granted.
-  bool WinAndAskForMore() {
-    options().data = first_folder_ / std::to_string(options().seed);
-    Restart();
-    Press("DiscPool");
-    Press("Play");
-    WaitForText("Opponent found!");
-    EXPECT_EQ(wallet::Coins(), 4800);
-    WaitForScene(scene::kDiscPool);
-    ScriptedPlayer(*this, options().seed, 0).PlayMatch();
-    if (Record().TotalGameWon == 0) return false;
-
-    CloseAd();
-    WaitForText("A chest is waiting");
-    EXPECT_EQ(wallet::Coins(), 5200);
-    Press("Rematch");
-    Wait(1);
-    return Sees("Let's play again!");
+  /// Passes over the draws with which the computer would refuse a rematch.
+  static void PutTheComputerInTheMood() {
+    const auto would_refuse = [] { return RandomSource(Random()).Int(0, 4) == 0; };
+    while (would_refuse()) Random().Int(0, 4);
   }
-
- private:
-  const std::filesystem::path first_folder_ = options().data;
 };
 
 TEST_F(RoadTest, AWinARematchAndALossAreAllKept) {
-  // The computer seldom loses. With this seed it does and then agrees; after a change of play, with a later
-  // one.
-  options().seed = 23;
-  while (!WinAndAskForMore()) ASSERT_LT(++options().seed, 200u);
+  for (const char* button : {"DiscPool", "Play"}) Press(button);
+  WaitForText("Opponent found!");
+  EXPECT_EQ(wallet::Coins(), 4800);
+  WinMatch(*this);
+  CloseAd();
+  WaitForText("A chest is waiting");
+  EXPECT_EQ(wallet::Coins(), 5200);
+
+  PutTheComputerInTheMood();
+  Tap("Rematch");
+  WaitForText("Let's play again!", 2);
   WaitForScene(scene::kMatchMaking);
   WaitForScene(scene::kDiscPool);
 
@@ -67,6 +59,22 @@ TEST_F(RoadTest, AWinARematchAndALossAreAllKept) {
   EXPECT_EQ(Record().TotalGamePlayed, 2);
   EXPECT_EQ(Record().TotalGameWon, 1);
   EXPECT_THAT(Record().RecentGames, ElementsAre(false, true, false, false, false));
+}
+
+TEST_F(RoadTest, AWinInAnyVariantOnAnyScreenPaysItsTableAndBringsAChest) {
+  const std::pair<const char*, Vec2> roads[] = {{"CarromGame", {1080, 1920}}, {"FreeStyle", {1080, 2400}}};
+  for (int slot = 0; const auto& [card, screen] : roads) {
+    options().screen = screen;
+    Restart();
+    const double before = wallet::Coins();
+    for (const char* button : {card, "NextTable", "Play"}) Press(button);
+    WinMatch(*this);
+    Stop();
+    Restart();
+    EXPECT_EQ(wallet::Coins(), before + LobbyDataHandler::Cards()[1]._EntryFeeValue) << card;
+    EXPECT_EQ(chest_slots::StateOf(slot++), SlotState::kLocked) << card;
+    PlayerDataManager::pPlayerData().XP = 0;
+  }
 }
 
 TEST_F(RoadTest, PassAndPlayCostsNothingAndCountsForNothing) {

@@ -16,10 +16,8 @@ void StartMatch(Driver& game, const MatchSetup& setup) {
   if (match._EnableBot) {
     match.SetBotData();
     match.m_PucksImage.SetSpriteSelectAiBot(match.TableData().FinalMarbleValue);
-    match._PlayerTurn = setup.opener;
   }
-  match.FirstTimeTossPlayer1 = match._PlayerTurn == Turn::PLAYER_1;
-  match.FirstTimeTossPlayer2 = match.FirstTimeTurnChangeP2 = !match.FirstTimeTossPlayer1;
+  match.SetOpener(setup.two_players ? Turn::PLAYER_1 : setup.opener);
 
   match._GameSceneName = InfoOf(setup.variant).scene;
   Scene().Load(match._GameSceneName);

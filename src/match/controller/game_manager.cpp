@@ -56,6 +56,13 @@ void GameManager::SelectVariant(Variant chosen) {
   _Player[1]._Type = CarromMenType::BLACK;
 }
 
+void GameManager::SetOpener(Turn side) {
+  _PlayerTurn = side;
+  FirstTimeTossPlayer1 = side == Turn::PLAYER_1;
+  FirstTimeTossPlayer2 = FirstTimeTurnChangeP2 = side == Turn::PLAYER_2;
+  FirstTimeSoundPlay = false;
+}
+
 Variant GameManager::variant() const {
   if (PlayPointMode) return Variant::kFreeStyle;
   return PlayCarromMode ? Variant::kCarromGame : Variant::kDiscPool;

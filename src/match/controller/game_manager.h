@@ -119,6 +119,8 @@ class GameManager final : public Component {
   void SelectGameMode(GameMode mode);
   /// Sets the two variant flags and the sides' colours.
   void SelectVariant(Variant chosen);
+  /// Has that side open the match, and arms the flags of the first turn.
+  void SetOpener(Turn side);
   void OnTableSelected(const LobbyCardData& lobbyCardData) { pSelectedLobbyTableData = lobbyCardData; }
   /// Picks the opponent's persona and frame.
   void SetBotData();

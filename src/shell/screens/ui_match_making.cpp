@@ -38,12 +38,7 @@ void UIMatchMaking::ShowPlayerAndTable() const {
 }
 
 void UIMatchMaking::TossMethod() {
-  const bool computer_opens = Random().Int(0, 2) == 1;
-  GameManager& match = Match();
-  match._PlayerTurn = computer_opens ? Turn::PLAYER_2 : Turn::PLAYER_1;
-  match.FirstTimeTossPlayer1 = !computer_opens;
-  match.FirstTimeTossPlayer2 = match.FirstTimeTurnChangeP2 = computer_opens;
-  match.FirstTimeSoundPlay = false;
+  Match().SetOpener(Random().Int(0, 2) == 1 ? Turn::PLAYER_2 : Turn::PLAYER_1);
 }
 
 void UIMatchMaking::ProceedToMatchMake() {
