@@ -26,6 +26,7 @@ void TimeEach(benchmark::State& state, const std::function<void()>& work,
   };
   state.counters["median_ms"] = percentile(50);
   state.counters["p99_ms"] = percentile(99);
+  state.counters["max_ms"] = milliseconds.back();
 }
 
 void TimeFrames(benchmark::State& state, Driver& game, const std::function<void()>& prepare) {

@@ -10,8 +10,8 @@
 
 namespace carrom {
 
-/// Runs the benchmark's loop on `work`, and reports its times as the counters `median_ms` and `p99_ms`.
-/// `prepare` runs ahead of each turn and is not timed.
+/// Runs the benchmark's loop on `work`, and reports its times as the counters `median_ms`, `p99_ms` and
+/// `max_ms`. `prepare` runs ahead of each turn and is not timed.
 void TimeEach(benchmark::State& state, const std::function<void()>& work,
               const std::function<void()>& prepare = {});
 

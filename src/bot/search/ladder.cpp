@@ -2,37 +2,35 @@
 
 namespace carrom {
 
+using enum Rung;
+using S = ShotSearch;
+
 // clang-format off
-const std::array<ShotSearch::LadderRung, kRungCount> ShotSearch::kLadder = [] {
-  using enum Rung;
-  using S = ShotSearch;
-  const auto Pass = [](Rung rung, auto accepts, ShotFlags flags) { return LadderRung{rung, accepts, nullptr, flags}; };
-  const auto Stage = [](Rung rung, auto stage, ShotFlags flags) { return LadderRung{rung, nullptr, stage, flags}; };
-  return std::array{
-    // Striker, piece and pocket in one line.
-    Pass (kStraightPass, &S::AcceptsStraight,           {.TripleLineOfSight = true}),
-    // A cut into the pocket that suits the piece.
-    Stage(kGhostBall,    &S::GhostBallStage,            {}),
-    // On the opening shot only: into the middle of the pack.
-    Stage(kBreak,        &S::BreakShot,                 {.MiddleFullCenter = true}),
-    // Striker, piece, a black piece and the pocket in one line.
-    Pass (kInLinePass,   &S::AcceptsInLine,             {.TripleLineOfSight = true, .DoubleBotLineOfSight = true}),
-    // While the queen must go first the ladder ends here: a cut on her, or else a full hit.
-    Stage(kQueenFirst,   &S::QueenFirstStage,           {}),
-    // A cut from any spot up to the middle, if need be through one piece.
-    Stage(kOneObject,    &S::TargetBotAllClearToPot,    {.Singleincrease = true}),
-    // Two pieces, the second one off the line.
-    Pass (kDoublePass,   &S::AcceptsDouble,             {.DoubleBotLineOfSight = true}),
-    // A cut through two pieces.
-    Stage(kTwoObject,    &S::TargetBotNotAllClearToPot, {.doubleincrease = true}),
-    // Three pieces in a chain.
-    Pass (kChainPass,    &S::AcceptsChain,              {.ThreeBotLineOfSight = true}),
-    // Where a white piece guards the pocket: the pocket across from it.
-    Stage(kWhiteBlocker, &S::TargetToPotWhiteBot,       {.MiddleFullPower = true}),
-    // A full hit on the last piece that was swept.
-    Stage(kLastResort,   &S::LastResort,                {.MiddleFullPower = true}),
-  };
-}();
+const std::array<S::LadderRung, kRungCount> S::kLadder{{
+  // Striker, piece and pocket in one line.
+  {kStraightPass, Pass{&S::AcceptsStraight},            {.TripleLineOfSight = true}},
+  // A cut into the pocket that suits the piece.
+  {kGhostBall,    Stage{&S::GhostBallStage},            {}},
+  // On the opening shot only: into the middle of the pack.
+  {kBreak,        Stage{&S::BreakShot},                 {.MiddleFullCenter = true}},
+  // Striker, piece, a black piece and the pocket in one line.
+  {kInLinePass,   Pass{&S::AcceptsInLine},              {.TripleLineOfSight = true,
+                                                         .DoubleBotLineOfSight = true}},
+  // While the queen must go first the ladder ends here: a cut on her, or else a full hit.
+  {kQueenFirst,   Stage{&S::QueenFirstStage},           {}},
+  // A cut from any spot up to the middle, if need be through one piece.
+  {kOneObject,    Stage{&S::TargetBotAllClearToPot},    {.Singleincrease = true}},
+  // Two pieces, the second one off the line.
+  {kDoublePass,   Pass{&S::AcceptsDouble},              {.DoubleBotLineOfSight = true}},
+  // A cut through two pieces.
+  {kTwoObject,    Stage{&S::TargetBotNotAllClearToPot}, {.doubleincrease = true}},
+  // Three pieces in a chain.
+  {kChainPass,    Pass{&S::AcceptsChain},               {.ThreeBotLineOfSight = true}},
+  // Where a white piece guards the pocket: the pocket across from it.
+  {kWhiteBlocker, Stage{&S::TargetToPotWhiteBot},       {.MiddleFullPower = true}},
+  // A full hit on the last piece that was swept.
+  {kLastResort,   Stage{&S::LastResort},                {.MiddleFullPower = true}},
+}};
 // clang-format on
 
 std::string_view NameOf(Rung rung) {
@@ -56,19 +54,19 @@ void ShotSearch::Begin(BotTurn turn) {
 std::optional<BotShot> ShotSearch::Step(Vec2 striker) {
   striker_ = striker;
   if (!std::exchange(sweeping_, true)) RestartSweep();
-  if (TryCandidate(kLadder[rung_])) return Report(kLadder[rung_]);
+  if (TryCandidate(std::get<Pass>(kLadder[rung_].attempt))) return Report(kLadder[rung_]);
   if (SweepOn()) return std::nullopt;
 
   // The pass has failed: on to the stages that follow it, of which the very last always has a shot.
   sweeping_ = false;
-  for (++rung_; kLadder[rung_].stage != nullptr; ++rung_) {
-    if ((this->*kLadder[rung_].stage)()) return Report(kLadder[rung_]);
+  for (++rung_; const Stage* stage = std::get_if<Stage>(&kLadder[rung_].attempt); ++rung_) {
+    if ((this->**stage)()) return Report(kLadder[rung_]);
   }
   return std::nullopt;
 }
 
 BotShot ShotSearch::Report(const LadderRung& rung) const {
-  const bool from_pass = rung.accepts != nullptr;
+  const bool from_pass = std::holds_alternative<Pass>(rung.attempt);
   return {.rung = rung.rung,
           .position = from_pass ? sighting_.position : mStrikerPosition,
           .direction = mStrikerDirection,

@@ -5,7 +5,7 @@
 
 namespace carrom {
 
-/// Of the four small circles, one in each pocket, that a piece's path must meet to count as going in.
+/// Of the four small circles, one by each pocket, that a piece's path must meet to count as going in.
 inline constexpr char kBotPotTag[] = "BotPot";
 
 inline constexpr LayerMask kPieceLayers = Layers(layer::kBlackAndQueen, layer::kWhite);

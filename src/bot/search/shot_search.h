@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "bot/search/combinations.h"
@@ -53,11 +54,13 @@ class ShotSearch {
   const Marker& marker() const { return m_Bot; }
 
  private:
-  /// A row of the ladder: a pass with the test for a spot, or a stage.
+  /// Whether it takes the spot whose lanes these are.
+  using Pass = bool (ShotSearch::*)(const Lanes&);
+  /// Whether it has found a shot.
+  using Stage = bool (ShotSearch::*)();
   struct LadderRung {
     Rung rung;
-    bool (ShotSearch::*accepts)(const Lanes&);
-    bool (ShotSearch::*stage)();
+    std::variant<Pass, Stage> attempt;
     ShotFlags flags;
   };
   /// The target's way to the chosen pocket.
@@ -77,7 +80,7 @@ class ShotSearch {
 
   // sweep.cpp
   void RestartSweep();
-  bool TryCandidate(const LadderRung& pass);
+  bool TryCandidate(Pass accepts);
   /// False once the pass has been over all of its pieces.
   bool SweepOn();
   void TurnAtRangeEnd();

@@ -66,7 +66,7 @@ void ShotSearch::TurnAtRangeEnd() {
   ++orderIndex;
 }
 
-bool ShotSearch::TryCandidate(const LadderRung& pass) {
+bool ShotSearch::TryCandidate(Pass accepts) {
   if (!m_Bot.IsOverlappingToCarromMenAI()) position = m_Bot.position();
   if (!position) return false;
 
@@ -77,7 +77,7 @@ bool ShotSearch::TryCandidate(const LadderRung& pass) {
   mHittingPoint = *contact;
   mTargetPocket = table_.FindNearestPocketTarget(*rebound);
   sighting_ = {*position, Towards(*position, *contact), men, *rebound};
-  return (this->*pass.accepts)(table_.gauge.StrikerLanes(*position, sighting_.direction, kAcrossTheBoard));
+  return (this->*accepts)(table_.gauge.StrikerLanes(*position, sighting_.direction, kAcrossTheBoard));
 }
 
 bool ShotSearch::AcceptsStraight(const Lanes& lanes) {

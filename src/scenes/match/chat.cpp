@@ -77,7 +77,7 @@ void BuildChat(const Hud& hud, BoardGeometry& geometry) {
   OfferTexts(panel, chat);
 
   Button& open =
-      kit::RoundButton(hud.footer, "Chat", at::Right(-104, 0, 140, 140), kit::Tone::kNeutral, "Icons/Chat");
+      kit::RoundButton(hud.footer, "Chat", at::Right(-104, 0, 134, 134), kit::Tone::kNeutral, "Icons/Chat");
   open.OnClick(PlayClick).OnClick(chat, &ChatMsgScript::ChatAnimIn);
   geometry.hidden_in_pass_and_play.emplace_back(open.node());
 }

@@ -7,7 +7,7 @@
 
 namespace carrom {
 
-/// The player itself, and the markers in the pockets that it sights by. `swing` is the pack's opening swing.
+/// The player itself, and the markers by the pockets that it sights by. `swing` is the pack's opening swing.
 void BuildBot(const Board& board, Rotate3& swing, Variant variant);
 
 /// The profile that a tap on the opponent's avatar opens.
