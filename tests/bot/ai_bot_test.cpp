@@ -7,9 +7,20 @@
 namespace carrom {
 namespace {
 
-using AIBotTest = BotTest;
+const Position kOneEasyMan{.black = {{0.8f, -1.6f}}};
 
-const Position kOneEasyMan{.black = {{1.2f, -0.8f}}};
+class AIBotTest : public BotTest {
+ protected:
+  /// Seconds into its turn on `kOneEasyMan`: while it waits to start, searches, glides, aims and holds its
+  /// aim.
+  std::vector<double> MomentsOfATurn() {
+    Arrange(kOneEasyMan);
+    const double start = Time().now;
+    WaitUntil([this] { return !shots.empty(); });
+    const double shot = Time().now - start;
+    return {0.7, 1.3, shot - 2.2, shot - 1, shot - 0.2};
+  }
+};
 
 void PassTurnToPlayer() {
   Match()._PlayerTurn = Turn::PLAYER_1;
@@ -17,8 +28,7 @@ void PassTurnToPlayer() {
 }
 
 TEST_F(AIBotTest, ATurnThatLeavesItEndsWhateverItWasDoing) {
-  // While it waits to start, searches, glides, turns its aim and holds it.
-  for (const double seconds : {0.7, 1.3, 2.2, 3.4, 4.4}) {
+  for (const double seconds : MomentsOfATurn()) {
     Arrange(kOneEasyMan);
     Wait(seconds);
     ASSERT_TRUE(shots.empty()) << seconds;
@@ -31,7 +41,7 @@ TEST_F(AIBotTest, ATurnThatLeavesItEndsWhateverItWasDoing) {
 }
 
 TEST_F(AIBotTest, DoesNotShootOnceTheTimerHasStopped) {
-  for (const double seconds : {2.0, 4.0}) {
+  for (const double seconds : MomentsOfATurn()) {
     Arrange(kOneEasyMan);
     Wait(seconds);
     Match().StopTimer();

@@ -17,7 +17,8 @@ class ChatTest : public BotTest {
   static ChatMsgScript& Chat() { return *ChatMsgScript::Instance; }
   static bool Shows(std::string_view bubble) { return Scene().canvas().Find(bubble)->IsShown(); }
   bool SeesOneOf(const std::vector<int>& texts) {
-    return std::ranges::any_of(texts, [this](int number) { return Sees(Shared<ChatBook>().AllString[number]); });
+    return std::ranges::any_of(texts,
+                               [this](int number) { return Sees(Shared<ChatBook>().AllString[number]); });
   }
 };
 

@@ -18,7 +18,8 @@ const RungCase kRungCases[] = {
     {Rung::kGhostBall, {.black = {{0.8f, -1.6f}}, .white = {{0.64f, -0.36f}}}},
     {Rung::kInLinePass, {.black = {{0.71f, 0.35f}, {1.65f, -1.72f}}, .white = {{-0.5f, 0.9f}}}},
     {Rung::kOneObject, {.black = {{2, -0.8f}}, .white = {{1.3f, -0.11f}}}},
-    {Rung::kDoublePass, {.black = {{0.62f, 0.57f}, {1.38f, -0.75f}}, .white = {{2.15f, -1.62f}, {-1.9f, 1.3f}}}},
+    {Rung::kDoublePass,
+     {.black = {{0.62f, 0.57f}, {1.38f, -0.75f}}, .white = {{2.15f, -1.62f}, {-1.9f, 1.3f}}}},
     {Rung::kTwoObject, {.black = {{2.2f, -1.7f}}, .white = {{1.34f, -0.8f}, {1.75f, -0.98f}}}},
     {Rung::kWhiteBlocker, {.black = {{0.7f, -0.9f}}, .white = {{1.24f, -1.38f}}}},
     {Rung::kLastResort, {.black = {{0.1f, -0.6f}}, .white = {{1.17f, -1.43f}, {1.81f, -1.93f}}}},
@@ -72,12 +73,15 @@ TEST_F(LadderTest, AChainOfThreePots) {
   Striker& striker = *Striker::Instance;
   const CarromMen& target = First(BLACK);
   const Vec2 pocket = InWorld(measure::kPockets[0]);
-  const Sighting sighting{striker.position(), Towards(striker.position(), target.position()), &target, pocket};
-  const std::optional<Vec2> aim = LineOFSightThreeTarget({0.146f, measure::kStrikerRadius, 1}, sighting, striker.position());
+  const Sighting sighting{striker.position(), Towards(striker.position(), target.position()), &target,
+                          pocket};
+  const std::optional<Vec2> aim =
+      LineOFSightThreeTarget({0.146f, measure::kStrikerRadius, 1}, sighting, striker.position());
   ASSERT_TRUE(aim);
 
   striker.RaycastInDirection(*aim);
-  striker.ApplyForce(ShotForce({.ThreeBotLineOfSight = true}, {striker.position(), target.position(), pocket}, 1));
+  striker.ApplyForce(
+      ShotForce({.ThreeBotLineOfSight = true}, {striker.position(), target.position(), pocket}, 1));
   EXPECT_THAT(PlayTurn(), testing::Contains(BLACK));
 }
 
@@ -107,9 +111,11 @@ TEST_F(LadderTest, ShootsFromAFreeSpotOfItsBaselineOnCrowdedBoards) {
   RandomSource chance(5);
   for (int board = 0; board < 12; ++board) {
     // Men on the baseline, under the striker too, and the rest in rows below it.
-    Position position{.white = {{0, 1.92f}, {chance.Float(0.4f, 1.7f), 1.85f}, {chance.Float(-1.7f, -0.4f), 2}}};
+    Position position{
+        .white = {{0, 1.92f}, {chance.Float(0.4f, 1.7f), 1.85f}, {chance.Float(-1.7f, -0.4f), 2}}};
     for (int row = 0; row < 8; ++row) {
-      (row % 2 == 0 ? position.black : position.white).push_back({chance.Float(-2.3f, 2.3f), 1.4f - 0.45f * static_cast<float>(row)});
+      (row % 2 == 0 ? position.black : position.white)
+          .push_back({chance.Float(-2.3f, 2.3f), 1.4f - 0.45f * static_cast<float>(row)});
     }
     Arrange(position);
     WaitUntil([this] { return !shots.empty(); }, GameManager::kBaseTurnSeconds + 1);

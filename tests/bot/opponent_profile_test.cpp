@@ -19,7 +19,9 @@ TEST_F(OpponentProfileTest, ATapOnTheAvatarShowsThePersonaAndTheTablesFigures) {
   Open(Variant::kCarromGame, Turn::PLAYER_1);
 
   Press("OpponentAvatar");
-  EXPECT_THAT(Texts(), testing::IsSupersetOf<std::string>({Match().pOpponentProfileData._Name, "37", "25 OUT OF 60", "41%", "60", "15.00K", "ARCHER", "Epic", "FLARE", "Legendary", "W", "L", "L", "L", "L"}));
+  EXPECT_THAT(Texts(), testing::IsSupersetOf<std::string>(
+                           {Match().pOpponentProfileData._Name, "37", "25 OUT OF 60", "41%", "60", "15.00K",
+                            "ARCHER", "Epic", "FLARE", "Legendary", "W", "L", "L", "L", "L"}));
   Back();
   Wait(0.5);
   EXPECT_FALSE(Sees("25 OUT OF 60"));

@@ -21,7 +21,9 @@ struct Position {
 class BotTest : public GameTest {
  protected:
   static AIBot& Bot() { return *AIBot::Instance; }
-  static Vec2 InWorld(Vec2 place) { return BoardGeometry::Instance->_PucksRootTransform->ToWorld().Point(place); }
+  static Vec2 InWorld(Vec2 place) {
+    return BoardGeometry::Instance->_PucksRootTransform->ToWorld().Point(place);
+  }
 
   /// Starts a match in which the computer is about to play, in the middle of the game, on just these pieces.
   void Arrange(const Position& position, Variant variant = Variant::kDiscPool) {

@@ -13,7 +13,8 @@ namespace {
 
 // A full hit sends the striker after the piece, and into the pocket too if the line runs through its middle.
 // So the markers lie beside the pockets, behind the top and bottom cushions: on that line a man glances in at
-// the jaw, and the wider striker is thrown clear. `x` and `y` are from a pocket's centre, away from the board's.
+// the jaw, and the wider striker is thrown clear. `x` and `y` are from a pocket's centre, away from the
+// board's.
 void BuildPocketMarkers(const Board& board, const Json& tuning) {
   const float radius = tuning["radius"].Float(0.001f, measure::kPocketRadius);
   const Vec2 outwards{tuning["x"].Float(-1, 1), tuning["y"].Float(-1, 1)};
