@@ -78,8 +78,10 @@ void DefaultPlayerPrefs::OnCreate() {
 }
 
 void DefaultPlayerPrefs::EquipMentAllDataReset() {
-  keys::DefaultDiamondValue.Set(kFirstDiamonds);
-  PlayerDataManager::pPlayerData().Currency.DiamondValue = kFirstDiamonds;
+  if (!PlayerDataManager::pInstance->IsRecovered()) {
+    keys::DefaultDiamondValue.Set(kFirstDiamonds);
+    PlayerDataManager::pPlayerData().Currency.DiamondValue = kFirstDiamonds;
+  }
   keys::PlayerFramesSelected.Set(0);
 
   LockAllButFirst(kStrikerCount, keys::PlayerShooterPurchase, keys::PlayerShooterFillBarProgress,

@@ -141,19 +141,65 @@ TEST_F(SavesTest, MissingMembersAndStrayIndicesDoNotCostTheFile) {
   EXPECT_FALSE(fs::exists(File("DeviceData1.pd.damaged")));
 }
 
-TEST_F(SavesTest, ADamagedDatabaseIsKeptAsideAndANewGuestKeepsTheRecord) {
+TEST_F(SavesTest, ADamagedDatabaseIsKeptAsideAndThePlayersFileStands) {
   Player().Level = 4;
+  Player().Info.Name = "Asha";
+  wallet::Credit({700, 20});
+  const std::string before = ToJson(Player());
   Stop();
   const std::string sound = Contents(kDatabase);
-  for (const std::string& damage : {std::string("not a database"), sound.substr(0, sound.size() / 2)}) {
+  for (const std::string& damage : {std::string("not a database"), sound.substr(0, sound.size() / 2), {}}) {
     RestartWith(kDatabase, damage);
-    EXPECT_EQ(Contents("prefs.db.damaged"), damage);
+    EXPECT_EQ(ReadFile(File("prefs.db.damaged")).value_or(""), damage);
     fs::remove(File("prefs.db.damaged"));
-    EXPECT_EQ(Player().Level, 4);
     EXPECT_EQ(keys::PlayerShooterForce(41).Get(), 8);
     Restart();
+    EXPECT_EQ(ToJson(Player()), before);
     EXPECT_EQ(keys::OpenRateUsPopup.Get(), 2);
   }
+
+  // The run that moved it aside ended before it had written another.
+  Stop();
+  MoveAside(File(kDatabase));
+  Restart();
+  EXPECT_EQ(ToJson(Player()), before);
+}
+
+TEST_F(SavesTest, AClearedStoreMakesANewGuestWhoKeepsTheRestOfTheRecord) {
+  Player().Level = 4;
+  Player().Info.Name = "Asha";
+  wallet::Credit({700, 20});
+  Stop();
+  fs::remove(File(kDatabase));
+  Restart();
+  EXPECT_THAT(Player().Info.Name, testing::StartsWith("Guest_"));
+  EXPECT_EQ(std::tuple(Player().Level, wallet::Coins(), wallet::Diamonds()), std::tuple(4, 5000., 5));
+}
+
+TEST_F(SavesTest, ACrashBetweenTheKeysAndTheFileLosesNothingOfThatFrame) {
+  const std::string old_file = Contents(kPlayerFile);
+  // With a folder in the way of the file's draft, the commit stops just where such a crash would stop it.
+  fs::create_directory(File("DeviceData1.pd.new"));
+  wallet::Credit(Money::Coins(500));
+  Player().DailyRewardCycleCount = 3;
+  Frame();
+  const std::string new_file = ToJson(Player());
+  fs::remove(File("DeviceData1.pd.new"));
+  ASSERT_EQ(Contents(kPlayerFile), old_file);
+
+  CrashAndRestart();
+  EXPECT_EQ(ToJson(Player()), new_file);
+  EXPECT_EQ(Contents(kPlayerFile), new_file);
+}
+
+TEST_F(SavesTest, AFrameThatAnErrorCutsShortIsNotSaved) {
+  PlayerDataManager::pInstance->After(0, [] {
+    ASSERT_TRUE(wallet::Spend(Money::Coins(1200)));
+    LoadPicture("What was paid for");
+  });
+  EXPECT_THROW(Frame(), FatalError);
+  Restart();
+  EXPECT_EQ(wallet::Coins(), 5000);
 }
 
 TEST_F(SavesTest, AFailedWriteLeavesTheFileWholeIsToldOnceAndIsTriedAgain) {

@@ -104,6 +104,12 @@ void Database::Write(const Store::Values& values) {
   Execute("COMMIT");
 }
 
+void Database::Erase(const std::string& key) {
+  Statement erase(*this, "DELETE FROM prefs WHERE key = ?");
+  erase.Bind(1, key);
+  erase.Step();
+}
+
 void Database::Execute(const char* sql) {
   Checked(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
 }

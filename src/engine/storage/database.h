@@ -30,6 +30,7 @@ class Database {
   Store::Values ReadAll();
   /// Writes all of `values` or none. After a failure the connection is of no further use.
   void Write(const Store::Values& values);
+  void Erase(const std::string& key);
 
  private:
   class Statement;

@@ -17,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr char kDamagedSuffix[] = ".damaged";
+
 /// Leaves the reason for a failure in `errno`.
 bool WriteToDisk(const FileDescriptor& file, std::string_view contents) {
   while (!contents.empty()) {
@@ -63,13 +65,18 @@ void ReplaceFile(const fs::path& file, std::string_view contents) {
 
 void MoveAside(const fs::path& file) {
   std::error_code error;
-  fs::path aside = file.string() + ".damaged";
+  fs::path aside = file.string() + kDamagedSuffix;
   for (int number = 2; fs::exists(aside, error); ++number) {
-    aside = fmt::format("{}.damaged.{}", file.string(), number);
+    aside = fmt::format("{}{}.{}", file.string(), kDamagedSuffix, number);
   }
   fs::rename(file, aside, error);
   if (error) throw StorageError(fmt::format("cannot move {} aside: {}", file.string(), error.message()));
   LogError(fmt::format("{} is damaged and has been kept as {}", file.string(), aside.filename().string()));
+}
+
+bool HasBeenMovedAside(const fs::path& file) {
+  std::error_code error;
+  return fs::exists(file.string() + kDamagedSuffix, error);
 }
 
 // The lock is on the folder itself, so that it can be had where nothing can be written.

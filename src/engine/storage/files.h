@@ -40,6 +40,7 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
 /// Renames `file` to `<name>.damaged`, numbered if that is taken.
 /// Throws a `StorageError`.
 void MoveAside(const std::filesystem::path& file);
+bool HasBeenMovedAside(const std::filesystem::path& file);
 
 /// Keeps other processes out of a folder for as long as it lives. A crash releases it too.
 class FolderLock {

@@ -9,9 +9,18 @@ namespace {
 
 constexpr char kDatabaseName[] = "prefs.db";
 
+/// Holds the contents of the file `name` while they are on their way there.
+std::string PendingKey(const std::string& name) { return "PendingFile:" + name; }
+
 bool Exists(const std::filesystem::path& file) {
   std::error_code error;
   return std::filesystem::exists(file, error);
+}
+
+/// Cut off to nothing, which SQLite takes for a new database; or moved aside by a run that wrote no other.
+bool ShowsEarlierDamage(const std::filesystem::path& database) {
+  std::error_code error;
+  return Exists(database) ? std::filesystem::is_empty(database, error) : HasBeenMovedAside(database);
 }
 
 Store::Values ReadValues(const std::filesystem::path& file) {
@@ -32,12 +41,15 @@ Store::Store(std::filesystem::path folder) : folder_(std::move(folder)), lock_(f
 Store::~Store() = default;
 
 void Store::LoadValues() {
-  if (!Exists(folder_ / kDatabaseName)) return;
+  const std::filesystem::path file = folder_ / kDatabaseName;
+  lost_values_ = ShowsEarlierDamage(file);
+  if (!Exists(file)) return;
   try {
-    values_ = ReadValues(folder_ / kDatabaseName);
+    values_ = ReadValues(file);
   } catch (const DamagedDatabase& error) {
     LogError(error.what());
     damaged_files_.insert(kDatabaseName);
+    lost_values_ = true;
   } catch (const StorageError& error) {
     // The file may be sound, and a fresh start would in time overwrite it.
     throw FatalError(std::string(error.what()) + "; make it readable, or move it away to start afresh");
@@ -51,14 +63,18 @@ void Store::Set(const std::string& key, Value value) {
 }
 
 bool Store::LoadFile(const std::string& name, const std::function<bool(std::string_view)>& accept) {
-  if (!Exists(folder_ / name)) return false;
   const std::optional<std::string> contents = ReadFile(folder_ / name);
-  if (contents && accept(*contents)) return true;
-  damaged_files_.insert(name);
-  return false;
+  const bool sound = contents && accept(*contents);
+  if (!sound && Exists(folder_ / name)) damaged_files_.insert(name);
+
+  const auto pending = Find<std::string>(PendingKey(name));
+  if (!pending || !accept(*pending)) return sound;
+  SaveFile(name, *pending);
+  return true;
 }
 
 void Store::SaveFile(const std::string& name, std::string contents) {
+  Set(PendingKey(name), contents);
   unsaved_files_[name] = std::move(contents);
 }
 
@@ -92,15 +108,21 @@ void Store::MoveDamagedAside() {
 
 void Store::WriteChanges() {
   if (!unsaved_values_.empty()) {
-    if (!database_) database_ = std::make_unique<Database>(folder_ / kDatabaseName, Database::Access::kWrite);
-    database_->Write(unsaved_values_);
+    Connection().Write(unsaved_values_);
     unsaved_values_.clear();
   }
   while (!unsaved_files_.empty()) {
     const auto& [name, contents] = *unsaved_files_.begin();
     ReplaceFile(folder_ / name, contents);
+    Connection().Erase(PendingKey(name));
+    values_.erase(PendingKey(name));
     unsaved_files_.erase(unsaved_files_.begin());
   }
+}
+
+Database& Store::Connection() {
+  if (!database_) database_ = std::make_unique<Database>(folder_ / kDatabaseName, Database::Access::kWrite);
+  return *database_;
 }
 
 }  // namespace engine

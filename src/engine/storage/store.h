@@ -20,7 +20,8 @@ namespace engine {
 class Database;
 
 /// Values by key, in "prefs.db", and whole files by name. Reads come from memory; what a frame has changed
-/// reaches the disk when it ends, all keys in one transaction. A write that fails is tried again.
+/// reaches the disk when it ends, all of it or none: a file's new contents ride in the keys' transaction and
+/// stay in the database until the file has been replaced. A write that fails is tried again.
 class Store {
  public:
   using Value = std::variant<std::int64_t, double, std::string>;
@@ -38,9 +39,13 @@ class Store {
     return std::get<T>(found->second);
   }
   void Set(const std::string& key, Value value);
+  /// This run began with no values because of damage, and not because there never were any or they were
+  /// cleared.
+  bool HasLostValues() const { return lost_values_; }
 
   /// Hands the file `name` to `accept`, and returns whether it was there and was accepted. One that is
-  /// refused or cannot be read is moved aside as damaged, and never overwritten.
+  /// refused or cannot be read is moved aside as damaged, and never overwritten. If the last run did not get
+  /// to replace the file, `accept` is then handed what it should have held.
   bool LoadFile(const std::string& name, const std::function<bool(std::string_view)>& accept);
   /// Replaces the file `name` at the next commit.
   void SaveFile(const std::string& name, std::string contents);
@@ -57,6 +62,7 @@ class Store {
   void LoadValues();
   void MoveDamagedAside();
   void WriteChanges();
+  Database& Connection();
 
   std::filesystem::path folder_;
   FolderLock lock_;
@@ -65,6 +71,7 @@ class Store {
   Values unsaved_values_;
   std::map<std::string, std::string> unsaved_files_;
   std::set<std::string> damaged_files_;
+  bool lost_values_ = false;
   bool failing_ = false;
   double next_try_ = 0;
 };

@@ -25,8 +25,6 @@ OwedReward::OwedReward(Money amount) : amount_(amount), number_(++TheLedger().la
   keys::OwedDiamonds.Add(amount_.diamonds);
 }
 
-bool OwedReward::IsOwed() const { return TheLedger().unpaid.contains(number_); }
-
 void OwedReward::Pay() const {
   if (TheLedger().unpaid.erase(number_) == 0) return;
   keys::OwedCoins.Add(-WholeCoins(amount_.coins));

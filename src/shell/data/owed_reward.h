@@ -19,7 +19,6 @@ class OwedReward {
   explicit OwedReward(Money amount);
 
   Money amount() const { return amount_; }
-  bool IsOwed() const;
   /// Credits the wallet, unless that has been done.
   void Pay() const;
 

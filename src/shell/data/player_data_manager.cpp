@@ -48,15 +48,20 @@ void PlayerDataManager::OnCreate() {
   pInstance = this;
   LoadDeviceData();
   LoadPlayerdData();
+  recovered_ = saved_player_ && !saved_player_->Info.Name.empty() && App::Current().store().HasLostValues();
   FirstGuestLogin();
   OwedReward::PayAll();
   Scene().SceneLeaving.Subscribe(*this, OwedReward::PayAll);
   App::Current().Settling.Subscribe(*this, [this] { SaveChanges(); });
 }
 
+void PlayerDataManager::OnPause(bool paused) {
+  if (paused) SaveBoth();
+}
+
 void PlayerDataManager::OnQuit() {
-  // A start that failed has loaded no wallet to pay into.
-  if (pInstance == this) OwedReward::PayAll();
+  OwedReward::PayAll();
+  SaveBoth();
 }
 
 void PlayerDataManager::LoadDeviceData() { saved_device_ = Load(kDeviceFile, pDeviceData()); }
@@ -65,7 +70,9 @@ void PlayerDataManager::LoadPlayerdData() { saved_player_ = Load(kPlayerFile, pP
 
 void PlayerDataManager::FirstGuestLogin() {
   PlayerData& player = pPlayerData();
-  if (keys::DefaultGuestLogin.IsZero()) {
+  if (recovered_) {
+    keys::DefaultGuestLogin.Set();
+  } else if (keys::DefaultGuestLogin.IsZero()) {
     pDeviceData()._LoginType = "TYPE_GUEST";
     player.Info.Name = "Guest_" + std::to_string(Random().Int(1000, 10000));
     player.Currency.Value = kFirstCoins;
@@ -80,6 +87,11 @@ void PlayerDataManager::FirstGuestLogin() {
 void PlayerDataManager::SaveChanges() {
   if (saved_device_ != pDeviceData()) SaveDeviceData();
   if (saved_player_ != pPlayerData()) SavePlayerData();
+}
+
+void PlayerDataManager::SaveBoth() {
+  SaveDeviceData();
+  SavePlayerData();
 }
 
 void PlayerDataManager::SaveDeviceData() {

@@ -23,9 +23,12 @@ class PlayerDataManager final : public Component {
   /// Has the record written at the end of this frame, changed or not.
   void SavePlayerData();
   void SaveDeviceData();
+  /// The store was lost to damage, and this run has taken the name and the wallet from the player's file.
+  bool IsRecovered() const { return recovered_; }
 
  private:
   void OnCreate() override;
+  void OnPause(bool paused) override;
   void OnQuit() override;
 
   void LoadDeviceData();
@@ -34,10 +37,12 @@ class PlayerDataManager final : public Component {
   /// Mirrors the name and the wallet into the store, where they commit together with what they paid for.
   void SaveAllDataOrvel();
   void SaveChanges();
+  void SaveBoth();
 
   // What the files hold; nothing for a file that has yet to be written.
   std::optional<PlayerData> saved_player_;
   std::optional<DeviceData> saved_device_;
+  bool recovered_ = false;
 };
 
 }  // namespace carrom
