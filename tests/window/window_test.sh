@@ -1,64 +1,53 @@
 #!/usr/bin/env bash
 # Usage: window_test.sh CARROM CARROM_DRIVE
-# Plays the real game in a window on the current X display. The driver only says where the controls are.
+# Plays the real game in a window on the current X display.
 set -euo pipefail
 carrom=$1
 drive=$2
+source "$(dirname "$0")/../../tools/drive/mouse.sh"
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 # The graphics drivers never free what they load.
 export ASAN_OPTIONS=detect_leaks=0
 saves=$XDG_DATA_HOME/carrom
+log=$XDG_DATA_HOME/log
 pid=
 trap '[ -z "$pid" ] || kill -KILL "$pid"; rm -rf "$XDG_DATA_HOME"' EXIT
 cd /
 
-fail() { echo "$*" >&2; exit 1; }
-
 start() {
-  "$carrom" &
+  CARROM_LOG=1 "$carrom" 2>"$log" &
   pid=$!
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Carrom$') || fail "no window came"
+  window=$(timeout $patience xdotool search --sync --onlyvisible --name '^Carrom$') || fail "no window: $(<"$log")"
   xdotool windowfocus --sync "$window"
 }
 
 await_end() {
-  wait "$pid" || fail "it ended with status $?"
+  wait "$pid" || fail "it ended with status $?: $(tail -n 40 "$log")"
   pid=
 }
 
-quit() {
-  kill -TERM "$pid"
-  await_end
-}
-
-# place_of CONTROL COMMAND...: "X Y" on a 540x960 screen, in a new game after those commands of the driver.
-place_of() {
-  printf '%s\n' "${@:2}" look | "$drive" --screen 540x960 |
-    sed -nE 's/.*"name":"'"$1"'","x":([0-9]+),"y":([0-9]+).*/\1 \2/p'
-}
-
-start
-xdotool key Escape
-if refusal=$("$carrom" 2>&1); then fail "a second copy ran on the same saves"; fi
-[[ $refusal == *"$saves"* ]] || fail "the second copy said: $refusal"
-quit
-[ -s "$saves/prefs.db" ] || fail "there is no store"
-grep -qs 5000 "$saves"/* || fail "the wallet was not saved"
-
 # With no graphics card and no sound device, and ended while it is minimised.
 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=none start
+if refusal=$("$carrom" 2>&1); then fail "a second copy ran on the same saves"; fi
+[[ $refusal == *"$saves"* ]] || fail "the second copy said: $refusal"
 xdotool windowunmap --sync "$window"
-quit
-
-# Escape asks whether to quit, and the mouse says yes, in a window with bars at its sides.
-read -r x y < <(place_of Confirm 'wait 1' back 'wait 1') || fail "Escape offers no way out"
-rm -r "$saves"
-start
-xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1340 960 key Escape
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  xdotool mousemove $((x + 400)) "$y" click 1 sleep 0.3
-done
-kill -0 "$pid" 2>/dev/null && fail "Escape and a click did not end the game"
+kill -TERM "$pid"
 await_end
+[ -s "$saves/prefs.db" ] || fail "there is no store"
+rm -r "$saves"
+
+# In a window with bars at its sides: a setting, a shot, and the way out by Escape.
+start
+xdotool windowmove "$window" 0 0 windowsize --sync "$window" 900 640
+take_mouse "$window" "$log" "$drive"
+press Settings Sound SettingsPopupClose PassAndPlay PassDiscPool
+shoot
+press Menu MenuLeave LeaveConfirm AdClose
+# Once a touch reaches the home screen, the back key does too.
+press ShopTab HomeTab
+press_back
+press Confirm
+await_end
+grep -q '"_IsSfxOn":false' "$saves/DeviceData.pd" || fail "the setting was not saved"
+grep -q '"Value":5000' "$saves/DeviceData1.pd" || fail "the wallet was not saved"
