@@ -13,13 +13,15 @@ int main() {
   using namespace engine;
   try {
     const SystemClock clock;
-    App app({.assets = FindAssets("carrom"),
-             .data = FindDataFolder("carrom"),
-             .seed = std::random_device()(),
-             .clock = &clock});
-    platform::InstallDesktopPlatform();
-    carrom::StartGame();
-    RunInWindow(app, "Carrom", LoadPicture("WindowIcon"));
+    const AppConfig config{.assets = FindAssets("carrom"),
+                           .data = FindDataFolder("carrom"),
+                           .seed = std::random_device()(),
+                           .clock = &clock};
+    const auto start = [] {
+      platform::InstallDesktopPlatform();
+      carrom::StartGame();
+    };
+    RunInWindow({.title = "Carrom", .icon = "WindowIcon", .config = config, .start = start});
     return EXIT_SUCCESS;
   } catch (const FatalError& error) {
     LogError(error.what());

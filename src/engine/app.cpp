@@ -6,12 +6,18 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/task.h"
+#include "engine/storage/asset_check.h"
 #include "engine/storage/store.h"
 
 namespace engine {
 namespace {
 
 App* current_app = nullptr;
+
+std::unique_ptr<PictureCatalog> OpenAssets(const std::filesystem::path& folder) {
+  CheckAssets(folder);
+  return std::make_unique<PictureCatalog>(folder);
+}
 
 }  // namespace
 
@@ -32,15 +38,17 @@ App::App(AppConfig config)
       random_(config_.seed),
       cosmetic_random_(~config_.seed),
       store_(std::make_unique<Store>(config_.data)),
-      pictures_(std::make_unique<PictureCatalog>(config_.assets)),
+      pictures_(OpenAssets(config_.assets)),
       scheduler_(std::make_unique<Scheduler>()),
       input_(std::make_unique<Input>()),
       physics_(std::make_unique<PhysicsWorld>()),
       stage_(std::make_unique<Stage>(CanvasSize())) {}
 
 App::~App() {
-  stage_->Quit();
-  Settle();
+  if (!in_frame_) {
+    stage_->Quit();
+    Settle();
+  }
   stage_->ClearAll();
 }
 
@@ -50,6 +58,7 @@ float App::canvas_scale() const {
 }
 
 void App::Frame(float seconds) {
+  in_frame_ = true;
   AdvanceTime(seconds);
   FrameBeginning.Raise();
   stage_->StartNewcomers();
@@ -62,6 +71,7 @@ void App::Frame(float seconds) {
   stage_->FinishFrame();
   Settling.Raise();
   store_->CommitIfDue(time_.real_now);
+  in_frame_ = false;
 }
 
 void App::AdvanceTime(float seconds) {

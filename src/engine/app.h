@@ -38,7 +38,8 @@ class App {
   explicit App(AppConfig config);
   App(const App&) = delete;
   App& operator=(const App&) = delete;
-  /// Quits: `OnQuit` for every component, then their destruction.
+  /// Quits: `OnQuit` for every component, the last save, then their destruction. After an error has cut
+  /// a frame short there is only the destruction, so that half of a frame's changes are never saved.
   ~App();
 
   static App& Current();
@@ -103,6 +104,7 @@ class App {
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Stage> stage_;
   double unstepped_seconds_ = 0;
+  bool in_frame_ = false;
   bool paused_ = false;
   bool quit_requested_ = false;
 };

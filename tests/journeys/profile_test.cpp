@@ -45,16 +45,15 @@ TEST_F(ProfileTest, SettingsANameAndAnAvatarOutlastARestart) {
 
 TEST_F(ProfileTest, ANameIsTidiedCutAndNeverBlank) {
   Press("Profile");
-  const std::pair<const char*, const char*> cases[] = {{"  Ravi K ", "Ravi K"},
-                                                       {"", "Ravi K"},
-                                                       {" \u3000\u00A0", "Ravi K"},
-                                                       {"A\xFF\nB", "AB"},
-                                                       {"ééééééééééééééééé", "éééééééééééééééé"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"  Ravi K ", "Ravi K"}, {"", "Ravi K"},    {" \u2003\u00A0", "Ravi K"},
+      {"A\xFF\nB", "AB"},      {"Юля名😀", "Юля"}, {"ééééééééééééééééé", "éééééééééééééééé"}};
   for (const auto& [typed, name] : cases) {
     Rename(typed);
     EXPECT_EQ(Player().Info.Name, name) << typed;
   }
-  EXPECT_THAT(outside->device.toasts, ElementsAre("Please Enter Name", "Please Enter Name"));
+  EXPECT_THAT(outside->device.toasts,
+              ElementsAre("Please Enter Name", "Please Enter Name", "A name cannot have that character."));
 }
 
 TEST_F(ProfileTest, OnlyWhatIsPaidForCanBeWornAndItIsPaidForOnce) {

@@ -3,6 +3,7 @@
 #include "shell/data/wallet.h"
 #include "shell/scene_names.h"
 #include "shell/services/ads_manager.h"
+#include "shell/ui/loading_screen.h"
 #include "shell/ui/toast_message.h"
 #include "support/game_test.h"
 
@@ -39,6 +40,19 @@ TEST_F(DesktopTest, AVideoHoldsGameTimeAndRewardsOnlyWhenWatchedToItsEnd) {
     EXPECT_EQ(grants, 1);
     EXPECT_FALSE(CanTap("AdClose"));
     EXPECT_FALSE(Time().held);
+  }
+}
+
+TEST_F(DesktopTest, ACardThatComesUpOverTheLoadingScreenCanBeClosed) {
+  for (const bool by_key : {false, true}) {
+    SceneTransitioner::Transition(scene::kHome);
+    Pause();
+    Resume();
+    Wait(2);
+    ASSERT_TRUE(Sees("Tap to continue"));
+    by_key ? Back() : Tap("AdClose");
+    Wait(2);
+    EXPECT_FALSE(Scene().IsLoading());
   }
 }
 

@@ -15,6 +15,7 @@ Report BakeAssets(const std::filesystem::path& sources, const std::filesystem::p
   AddSoundJobs(sources / "sounds", jobs);
   AddFontJobs(jobs);
   AddDataJobs(sources / "data", jobs);
+  AddContentsJob(jobs);
 
   Report report = RunJobs(jobs, output);
   if (report.errors.empty()) report.errors = FindTwins(families, report.stamps);

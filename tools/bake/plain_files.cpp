@@ -29,4 +29,10 @@ void AddDataJobs(const fs::path& folder, Jobs& jobs) {
     AddCopy("data" / file.lexically_relative(folder), file, jobs);
 }
 
+void AddContentsJob(Jobs& jobs) {
+  std::string names;
+  for (const auto& job : jobs) names += job->Output() + '\n';
+  jobs.push_back(std::make_unique<PlainFileJob>("contents.txt", "the list of files", std::move(names)));
+}
+
 }  // namespace bake

@@ -26,4 +26,7 @@ void AddFontJobs(Jobs& jobs);
 /// Copies the tables below `folder` to "data/".
 void AddDataJobs(const std::filesystem::path& folder, Jobs& jobs);
 
+/// Lists the outputs of all the jobs so far in contents.txt, by which the game checks its installation.
+void AddContentsJob(Jobs& jobs);
+
 }  // namespace bake

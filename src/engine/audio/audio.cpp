@@ -3,9 +3,9 @@
 #include <map>
 
 #include <SDL.h>
-#include <fmt/format.h>
 
 #include "engine/app.h"
+#include "engine/storage/asset_check.h"
 
 namespace engine {
 namespace {
@@ -18,9 +18,7 @@ AudioClip Measure(const std::filesystem::path& file) {
   SDL_AudioSpec format{};
   Uint8* samples = nullptr;
   Uint32 bytes = 0;
-  if (SDL_LoadWAV(file.c_str(), &format, &samples, &bytes) == nullptr) {
-    throw FatalError(fmt::format("{}: {}; build or install the game again", file.string(), SDL_GetError()));
-  }
+  if (SDL_LoadWAV(file.c_str(), &format, &samples, &bytes) == nullptr) RefuseAsset(file, SDL_GetError());
   SDL_FreeWAV(samples);
   const int bytes_a_second = format.freq * format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;
   return {file, static_cast<float>(bytes) / static_cast<float>(bytes_a_second)};

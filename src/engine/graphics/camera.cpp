@@ -17,8 +17,6 @@ Vec2 Camera::WorldToViewport(Vec2 point) const {
   return {on_screen.x / ScreenSize().x, 1 - on_screen.y / ScreenSize().y};
 }
 
-Vec2 Camera::WorldToCanvas(Vec2 point) const { return WorldToScreen(point) / App::Current().canvas_scale(); }
-
 Vec2 Camera::CanvasToWorld(Vec2 point) const { return ScreenToWorld(point * App::Current().canvas_scale()); }
 
 }  // namespace engine

@@ -24,7 +24,6 @@ class Camera final : public Component {
   Vec2 ScreenToWorld(Vec2 point) const { return ToScreen().Inverse().Point(point); }
   /// As fractions of the screen, counted from the bottom left.
   Vec2 WorldToViewport(Vec2 point) const;
-  Vec2 WorldToCanvas(Vec2 point) const;
   Vec2 CanvasToWorld(Vec2 point) const;
 
  private:

@@ -18,8 +18,6 @@ PictureInfo ReadEntry(const std::string& path, const Json& entry, const std::fil
   if (entry.Has("frames")) {
     info.frames = entry["frames"].Int(1);
     info.fps = entry["fps"].Float(1);
-  } else {
-    entry.Require(std::filesystem::exists(info.file), "its file is missing; build or install the game again");
   }
   return info;
 }

@@ -1,6 +1,7 @@
 // How text is set.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/color.h"
@@ -37,5 +38,8 @@ struct TextStyle {
     return changed;
   }
 };
+
+/// What a label in `style` shows of `text`: the characters that its font has. It opens the font to ask.
+std::string DrawableText(std::string_view text, const TextStyle& style);
 
 }  // namespace engine

@@ -104,6 +104,7 @@ void Input::Begin(std::int64_t id, Vec2 position) {
   if (FindFinger(id) != nullptr) return;
   const Touch touch{id, position, position, position};
   Control* control = ControlAt(position);
+  Log("touch on " + (control != nullptr ? control->node().name : "the scene"));
   if (control == nullptr) {
     fingers_.push_back({touch});
     return TouchesBegan.Raise({touch});
@@ -154,9 +155,12 @@ void Input::End(std::int64_t id, Vec2 position) {
 
 void Input::DeliverKey(Key key) {
   if (WantsText()) focus_->OnKey(key);
-  if (key != Key::kBack || Scene().IsLoading()) return;
+  if (key != Key::kBack) return;
   const auto listeners = BackToFront<BackKey>(Scene());
-  if (!listeners.empty() && listeners.back().component->action) listeners.back().component->action();
+  if (listeners.empty()) return;
+  const BackKey& topmost = *listeners.back().component;
+  // A copy, since what it does may replace it.
+  if (const auto action = topmost.action; action && !Scene().IsLeaving(topmost.node())) action();
 }
 
 }  // namespace engine

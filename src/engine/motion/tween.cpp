@@ -113,11 +113,6 @@ Tween MoveInWorld(Handle<Node> node, Vec2 to, float seconds, Ease ease) {
           }};
 }
 
-Tween Pivot(Handle<Node> node, Vec2 to, float seconds, Ease ease) {
-  return Change(
-      std::move(node), [](Node& moved) -> Vec2& { return moved.box.pivot; }, to, seconds, ease);
-}
-
 Tween Scale(Handle<Node> node, Vec2 to, float seconds, Ease ease) {
   return Change(std::move(node), &Node::scale, to, seconds, ease);
 }

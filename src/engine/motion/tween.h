@@ -65,7 +65,6 @@ Tween Call(std::function<void()> call);
 Tween Number(float from, float to, float seconds, std::function<void(float)> show, Ease ease = Ease::kLinear);
 Tween Move(Handle<Node> node, Vec2 to, float seconds, Ease ease = kUsualEase);
 Tween MoveInWorld(Handle<Node> node, Vec2 to, float seconds, Ease ease = kUsualEase);
-Tween Pivot(Handle<Node> node, Vec2 to, float seconds, Ease ease = kUsualEase);
 Tween Scale(Handle<Node> node, Vec2 to, float seconds, Ease ease = kUsualEase);
 Tween Scale(Handle<Node> node, float to, float seconds, Ease ease = kUsualEase);
 Tween Rotate(Handle<Node> node, float to_degrees, float seconds, Ease ease = kUsualEase);

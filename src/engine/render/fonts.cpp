@@ -1,5 +1,9 @@
 #include "engine/render/fonts.h"
 
+#include "engine/app.h"
+#include "engine/core/utf8.h"
+#include "engine/graphics/text_style.h"
+
 namespace engine {
 
 Font::Font(const std::filesystem::path& file, int em, int outline) : font_(TTF_OpenFont(file.c_str(), em)) {
@@ -15,6 +19,11 @@ int Font::CapHeight() const {
   int top = 0;
   TTF_GlyphMetrics32(font_.get(), 'H', nullptr, nullptr, nullptr, &top, nullptr);
   return top;
+}
+
+std::string Font::Drawable(std::string_view text) const {
+  return KeepCharacters(
+      text, [this](char32_t code) { return code == '\n' || TTF_GlyphIsProvided32(font_.get(), code) != 0; });
 }
 
 int Font::Width(const std::string& line) const {
@@ -38,9 +47,14 @@ Fonts::~Fonts() {
 }
 
 const Font& Fonts::Get(std::string_view name, int em, int outline) {
-  const std::tuple key{name, em, outline};
+  const std::tuple key{std::string(name), em, outline};
   if (const auto found = open_.find(key); found != open_.end()) return found->second;
   return open_.try_emplace(key, folder_ / (std::string(name) + ".ttf"), em, outline).first->second;
+}
+
+std::string DrawableText(std::string_view text, const TextStyle& style) {
+  Fonts fonts(App::Current().config().assets / "fonts");
+  return fonts.Get(style.font).Drawable(text);
 }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ class Font {
   /// From the top of a rendered line to its baseline, for a font without an outline.
   int Ascent() const;
   int CapHeight() const;
+  /// `text` without the characters that the typeface lacks, and would draw as boxes. Line breaks stay.
+  std::string Drawable(std::string_view text) const;
   int Width(const std::string& line) const;
   /// A byte of coverage a pixel; null for a line with nothing to draw. An outline adds its width all round.
   sdl::Surface Render(const std::string& line) const;
@@ -38,11 +40,14 @@ class Fonts {
   Fonts& operator=(const Fonts&) = delete;
   ~Fonts();
 
-  const Font& Get(std::string_view name, int em, int outline = 0);
+  /// The size at which text is measured, and the least at which it is drawn.
+  static constexpr int kSmallestEm = 64;
+
+  const Font& Get(std::string_view name, int em = kSmallestEm, int outline = 0);
 
  private:
   std::filesystem::path folder_;
-  std::map<std::tuple<std::string_view, int, int>, Font> open_;
+  std::map<std::tuple<std::string, int, int>, Font> open_;
 };
 
 }  // namespace engine

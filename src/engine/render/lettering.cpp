@@ -5,7 +5,7 @@ namespace {
 
 // The font library knows only whole sizes and whole outlines, and keeps glyphs for each. So text is drawn at
 // one of a few large master sizes and then shrunk to exactly the size that is wanted.
-constexpr int kSmallestMaster = 64;
+constexpr int kSmallestMaster = Fonts::kSmallestEm;
 constexpr int kLargestMaster = 512;
 
 int MasterFor(float em) {
@@ -60,7 +60,7 @@ void Ink(Bitmap& sheet, const SDL_Surface* coverage, int left, int top, Color co
 
 TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& style, Vec2 box) {
   const Font& font = fonts.Get(style.font, kSmallestMaster);
-  return LayOutText(text, style, box, [&font](const std::string& line) {
+  return LayOutText(font.Drawable(text), style, box, [&font](const std::string& line) {
     return static_cast<float>(font.Width(line)) / kSmallestMaster;
   });
 }

@@ -40,15 +40,6 @@ void Node::SetParent(Node& parent) {
   RefreshShown();
 }
 
-void Node::SetSiblingIndex(std::size_t index) {
-  Node* parent = parent_;
-  std::unique_ptr<Node> self = Detach();
-  auto& siblings = parent->children_;
-  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())),
-                  std::move(self));
-  parent_ = parent;
-}
-
 Node* Node::Find(std::string_view wanted) const {
   for (const auto& child : children_) {
     if (child->name == wanted) return child.get();

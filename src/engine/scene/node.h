@@ -39,8 +39,6 @@ class Node final : public Object {
   const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
   /// Moves under `parent` (of the same space), as its last child, keeping the world placement.
   void SetParent(Node& parent);
-  /// Moves among its siblings; later ones are drawn over earlier ones.
-  void SetSiblingIndex(std::size_t index);
   /// The first node below this one of that name, hidden or not; null when there is none.
   Node* Find(std::string_view wanted) const;
   /// Spares this canvas node, with all below it, when another scene is loaded.

@@ -27,6 +27,10 @@ void Stage::LoadHeld(std::string scene) {
 
 void Stage::ReleaseLoad() { load_held_ = false; }
 
+bool Stage::IsLeaving(const Node& node) const {
+  return node.parent() != nullptr ? IsLeaving(*node.parent()) : IsLoading() && &node != &kept_;
+}
+
 void Stage::Build(const std::function<void()>& build) {
   if (std::exchange(building_, true)) return build();
   build();
@@ -85,7 +89,9 @@ void Stage::Pause(bool paused) {
 
 // What is kept hears last, so that it can save whatever the scene settles on its way out.
 void Stage::Quit() {
-  for (const auto& component : ComponentsBelow({&world_, &canvas_, &kept_})) component->OnQuit();
+  for (const auto& component : ComponentsBelow({&world_, &canvas_, &kept_})) {
+    if (component->created_) component->OnQuit();
+  }
 }
 
 void Stage::FinishFrame() {
@@ -114,6 +120,7 @@ void Stage::SwapScene() {
   SceneLeaving.Raise();
   Clear({&world_, &canvas_});
   scene_name_ = std::move(scene);
+  Log("scene " + scene_name_);
   Build([this] { builders_.at(scene_name_)(*this); });
   SceneLoaded.Raise(scene_name_);
   // So that the scene's first picture shows it set up.

@@ -36,6 +36,8 @@ class Stage {
   void ReleaseLoad();
   /// A load has been asked for and has not happened yet.
   bool IsLoading() const { return next_scene_.has_value(); }
+  /// `node` will go with that load. What is kept alive does not, and must go on taking input.
+  bool IsLeaving(const Node& node) const;
   const std::string& scene_name() const { return scene_name_; }
 
   /// The old scene is about to go; all of it is still there.

@@ -1,13 +1,12 @@
 #include "engine/storage/json.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/app.h"
 #include "engine/core/diagnostics.h"
+#include "engine/storage/asset_check.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 
@@ -27,11 +26,9 @@ struct Json::Place {
 Json::Json(Place place) : place_(std::make_shared<const Place>(std::move(place))) {}
 
 Json Json::Load(const std::filesystem::path& file) {
-  std::ifstream stream(file);
-  if (!stream) throw FatalError(file.string() + ": cannot be read; build or install the game again");
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return Parse(text.view(), file.string());
+  const std::optional<std::string> text = ReadFile(file);
+  if (!text) RefuseAsset(file, "cannot be read");
+  return Parse(*text, file.string());
 }
 
 Json Json::Parse(std::string_view text, std::string source) {

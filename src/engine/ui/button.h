@@ -32,7 +32,6 @@ class Button : public Control {
 
   /// A button that is not interactable looks it, and swallows touches.
   void SetInteractable(bool interactable);
-  bool IsInteractable() const { return interactable_; }
   bool IsTappable() const override { return interactable_; }
 
  private:

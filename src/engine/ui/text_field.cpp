@@ -22,6 +22,13 @@ void TextField::OnRelease(const Touch&, bool inside) {
   if (inside) Focus();
 }
 
+void TextField::OnText(std::string_view utf8) {
+  const std::string typed = CleanText(utf8, utf8.size());
+  const std::string drawable = DrawableText(typed, label_->style);
+  SetText(text_ + drawable);
+  if (drawable != typed) CharacterRefused.Raise();
+}
+
 void TextField::OnKey(Key key) {
   if (key == Key::kBackspace) return PopCharacter(text_);
   Blur();

@@ -18,6 +18,8 @@ class TextField final : public TextReceiver {
 
   /// The enter key was pressed.
   Event<> Submitted;
+  /// A character was typed that the label's font lacks, and was left out.
+  Event<> CharacterRefused;
 
   const std::string& text() const { return text_; }
   void SetText(std::string_view text);
@@ -29,7 +31,7 @@ class TextField final : public TextReceiver {
   void OnUpdate() override { Refresh(); }
   void OnDisable() override { Blur(); }
   void OnRelease(const Touch& touch, bool inside) override;
-  void OnText(std::string_view utf8) override { SetText(text_ + std::string(utf8)); }
+  void OnText(std::string_view utf8) override;
   void OnKey(Key key) override;
   void Refresh();
 

@@ -47,7 +47,7 @@ Vec2 Display::FirstSize() const {
   return Letterbox(screen_, {room.x, height}).Size();
 }
 
-void Display::Open(const std::string& title, const Bitmap& icon) {
+void Display::Open(const std::string& title) {
   const bool accelerated =
       !IsSoftwareAskedFor() &&
       TryToOpen(title, SDL_WINDOW_OPENGL, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -55,6 +55,9 @@ void Display::Open(const std::string& title, const Bitmap& icon) {
   constexpr float kLeastShare = 0.2f;
   const Vec2 least = screen_ * kLeastShare;
   SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(least.x), static_cast<int>(least.y));
+}
+
+void Display::Reveal(const Bitmap& icon) {
   SDL_SetWindowIcon(window_.get(), sdl::ViewOf(icon).get());
   SDL_ShowWindow(window_.get());
 }

@@ -17,8 +17,10 @@ class Display {
 
   /// The size that the window opens with: most of the display's height, but no more than the screen's own.
   Vec2 FirstSize() const;
-  /// Takes a while, because it loads the graphics driver.
-  void Open(const std::string& title, const Bitmap& icon);
+  /// Makes the window, hidden. Takes a while, because it loads the graphics driver.
+  void Open(const std::string& title);
+  /// Puts it on the desktop.
+  void Reveal(const Bitmap& icon);
 
   SDL_Renderer& device() { return *device_; }
   /// Where the screen lies, in the device's pixels.

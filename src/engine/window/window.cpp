@@ -1,5 +1,6 @@
 #include "engine/window/window.h"
 
+#include <future>
 #include <optional>
 #include <thread>
 
@@ -16,26 +17,25 @@ namespace {
 
 class Host final : public Object {
  public:
-  Host(App& app, const std::string& title, Picture icon) : app_(app), display_(app.config().screen) {
-    app_.stage().SceneLoaded.Subscribe(*this, [this](const std::string&) { scene_unstarted_ = true; });
-    Update(0);
-    // The first frame's pictures are read while the window opens.
-    PictureLoader loader;
-    for (const PictureLevel& level : LevelsFor(list_, Magnification::At(display_.FirstSize(), app)))
-      loader.Request(level);
-    display_.Open(title, Bitmap::LoadPng(icon->file));
-    renderer_.emplace(display_.device(), app, std::move(loader));
+  explicit Host(const WindowedGame& game) : display_(game.config.screen) {
+    // Loading the graphics driver takes longer than all the rest, so the rest is done meanwhile.
+    auto started =
+        std::async(std::launch::async, &Host::StartGame, this, std::cref(game), display_.FirstSize());
+    display_.Open(game.title);
+    PictureLoader loader = started.get();
+    display_.Reveal(Bitmap::LoadPng(LoadPicture(game.icon)->file));
+    renderer_.emplace(display_.device(), *app_, std::move(loader));
     Show();
     // Only now, because a sound server can be slow to answer.
-    app_.Shared<Audio>().output = OpenSoundDevice();
+    app_->Shared<Audio>().output = OpenSoundDevice();
   }
 
   void Run() {
     pacer_ = FramePacer(FramePacer::Clock::now());
-    while (!app_.IsQuitRequested()) {
+    while (!app_->IsQuitRequested()) {
       for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
-      app_.SetPaused(display_.IsPutAway());
-      if (app_.IsPaused()) {
+      app_->SetPaused(display_.IsPutAway());
+      if (app_->IsPaused()) {
         Doze();
       } else {
         RunFrame();
@@ -44,12 +44,23 @@ class Host final : public Object {
   }
 
  private:
+  /// Runs the first frame, and returns a loader that is at work on its pictures for a window of `size`.
+  PictureLoader StartGame(const WindowedGame& game, Vec2 size) {
+    app_.emplace(game.config);
+    app_->stage().SceneLoaded.Subscribe(*this, [this](const std::string&) { scene_is_new_ = true; });
+    game.start();
+    Update(0);
+    PictureLoader loader;
+    for (const PictureLevel& level : LevelsFor(list_, Magnification::At(size, *app_))) loader.Request(level);
+    return loader;
+  }
+
   void Handle(const SDL_Event& event) {
-    if (event.type == SDL_QUIT) app_.RequestQuit();
+    if (event.type == SDL_QUIT) app_->RequestQuit();
     if (event.type == SDL_RENDER_DEVICE_RESET) renderer_->Reset();
     // Exposed, resized, moved to another display: whichever it was, the picture may be gone.
     if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_DEVICE_RESET) shown_.clear();
-    if (!app_.IsPaused()) ForwardInput(event, display_, app_.input());
+    if (!app_->IsPaused()) ForwardInput(event, display_, app_->input());
   }
 
   void Doze() {
@@ -60,17 +71,17 @@ class Host final : public Object {
   }
 
   void RunFrame() {
-    Update(pacer_.BeginFrame(FramePacer::Clock::now(), app_.time().frame_cap));
+    Update(pacer_.BeginFrame(FramePacer::Clock::now(), app_->time().frame_cap));
+    FollowTextFocus(app_->input());
     Show();
     std::this_thread::sleep_until(pacer_.next_frame());
   }
 
   void Update(float seconds) {
-    app_.Frame(seconds);
-    // A scene that has not started yet has empty labels and nothing in its place.
-    while (std::exchange(scene_unstarted_, false)) app_.Frame(0);
-    FollowTextFocus(app_.input());
-    BuildDrawList(app_.stage(), list_);
+    app_->Frame(seconds);
+    // A scene that has had no update yet has empty labels and nothing in its place.
+    while (std::exchange(scene_is_new_, false)) app_->Frame(0);
+    BuildDrawList(app_->stage(), list_);
   }
 
   void Show() {
@@ -80,22 +91,22 @@ class Host final : public Object {
     std::swap(list_, shown_);
   }
 
-  App& app_;
   Display display_;
+  std::optional<App> app_;
   std::optional<Renderer> renderer_;
   FramePacer pacer_{{}};
   DrawList list_;
   DrawList shown_;
-  bool scene_unstarted_ = false;
+  bool scene_is_new_ = false;
 };
 
 }  // namespace
 
-void RunInWindow(App& app, const std::string& title, Picture icon) {
+void RunInWindow(const WindowedGame& game) {
   // By default the allocator would keep the memory of every large picture that has come and gone.
   constexpr int kLargeBlockBytes = 256 << 10;
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-  Host(app, title, icon).Run();
+  Host(game).Run();
 }
 
 }  // namespace engine

@@ -1,15 +1,24 @@
 // Running a game on the desktop.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/app.h"
-#include "engine/graphics/picture.h"
 
 namespace engine {
 
-/// Opens a window and the sound device and runs `app` in it in real time, until the window is closed, SIGINT
-/// or SIGTERM comes, or the game asks to quit. The app is paused while the window is minimised.
-void RunInWindow(App& app, const std::string& title, Picture icon);
+struct WindowedGame {
+  std::string title;
+  std::string icon;  ///< A picture's resource path.
+  AppConfig config;
+  /// Sets the new `App` up. It runs on another thread while the window opens, and so does the first frame;
+  /// neither may touch the desktop.
+  std::function<void()> start;
+};
+
+/// Opens a window and the sound device and runs `game` in it in real time, until the window is closed, SIGINT
+/// or SIGTERM comes, or the game asks to quit. The game is paused while the window is minimised.
+void RunInWindow(const WindowedGame& game);
 
 }  // namespace engine

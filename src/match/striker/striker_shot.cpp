@@ -4,6 +4,7 @@
 namespace carrom {
 
 void Striker::ApplyForce(float forceFactor) {
+  Log("shot with force " + std::to_string(forceFactor));
   if (mSlingShot != nullptr) mSlingShot->ResetShot();
   _DottedLine().ResetLine();
   glow().Hide();

@@ -37,10 +37,7 @@ class DesktopDevice::Rumbler {
                                                                                  SDL_GameControllerClose};
 };
 
-DesktopDevice::DesktopDevice(DesktopOptions options)
-    : options_(std::move(options)),
-      toast_(Toast::Build()),
-      rumbler_(options_.sealed ? nullptr : std::make_unique<Rumbler>()) {}
+DesktopDevice::DesktopDevice(DesktopOptions options) : options_(std::move(options)), toast_(Toast::Build()) {}
 
 DesktopDevice::~DesktopDevice() = default;
 
@@ -49,7 +46,9 @@ std::string DesktopDevice::ApplicationVersion() const { return CARROM_VERSION; }
 engine::Vec2 DesktopDevice::DisplaySize() const { return engine::ScreenSize(); }
 
 void DesktopDevice::Vibrate(std::chrono::milliseconds duration) {
-  if (rumbler_) rumbler_->Rumble(duration);
+  if (options_.sealed) return;
+  if (!rumbler_) rumbler_ = std::make_unique<Rumbler>();
+  rumbler_->Rumble(duration);
 }
 
 void DesktopDevice::Share(const std::string& /*subject*/, const std::string& text) {

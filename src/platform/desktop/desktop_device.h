@@ -36,7 +36,8 @@ class DesktopDevice final : public Device {
 
   DesktopOptions options_;
   engine::Handle<Toast> toast_;
-  std::unique_ptr<Rumbler> rumbler_;
+  std::unique_ptr<Rumbler>
+      rumbler_;  // made for the first vibration, since looking for controllers takes time
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "shell/screens/player_stats.h"
 #include "shell/screens/profile_canvas_script.h"
 #include "shell/ui/flourishes.h"
+#include "shell/ui/toast_message.h"
 #include "shell/ui/wallet_counter.h"
 
 namespace carrom {
@@ -134,7 +135,9 @@ TextField& BuildNameField(Node& paper) {
   well.name = "Name";
   kit::Art(well, "Icons/Edit", at::Right(-66, 0, 76, 76));
   Label& name = kit::Text(well, "", at::Fill(28, 0, 170, 0), theme::kButton.Aligned(Align::kLeft));
-  return well.Add<TextField>(name, kLongestName);
+  auto& field = well.Add<TextField>(name, kLongestName);
+  field.CharacterRefused.Subscribe(field, [] { ShowToast("A name cannot have that character."); });
+  return field;
 }
 
 }  // namespace
