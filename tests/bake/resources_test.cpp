@@ -92,7 +92,7 @@ TEST_F(ResourcesTest, EverySceneCanBeBuiltOnEveryTable) {
       Wait(0.1);
     }
   }
-  for (const char* other : {scene::kMatchMaking, scene::kHome}) {
+  for (const char* other : {scene::kMatchMaking, scene::kTutorial, scene::kLuckyShot, scene::kHome}) {
     Scene().Load(other);
     WaitForScene(other);
   }

@@ -15,7 +15,7 @@ fail() { echo "$*" >&2; exit 1; }
 cp "$build/carrom-drive" "$work/game/bin"
 
 carrom() { timeout 300 "$work/game/bin/carrom"; }
-carrom-drive() { echo "picture $work/home.png" | "$work/game/bin/carrom-drive" --screen 270x480; }
+carrom-drive() { printf '%s\n' 'wait 1' "picture $work/home.png" | "$work/game/bin/carrom-drive" --screen 270x480; }
 garble() { echo "something else" >"$1"; }
 
 carrom-drive >/dev/null || fail "the installed game does not run"

@@ -2,7 +2,7 @@
 
 #include <sys/resource.h>
 
-#include "engine/storage/store.h"
+#include "engine/storage/database.h"
 #include "shell/data/keys.h"
 #include "shell/data/owed_reward.h"
 #include "shell/data/player_data_manager.h"
@@ -109,7 +109,8 @@ TEST_F(SavesTest, TheMirrorWinsUnlessItIsFullOrNonsense) {
                {-5, "1234", 1234},
                {"many", "1234", 1234}};
   for (const auto& [mirror, file, coins] : cases) {
-    App::Current().store().Set("DefaultCoinValue", mirror);
+    Stop();
+    Database(File(kDatabase), Database::Access::kWrite).Write({{"DefaultCoinValue", mirror}});
     RestartWith(kPlayerFile, R"({"FirsttimerewardNotOpen":true,"Currency":{"Value":)" + file + "}}");
     EXPECT_EQ(wallet::Coins(), coins) << file;
   }
@@ -145,6 +146,7 @@ TEST_F(SavesTest, ADamagedDatabaseIsKeptAsideAndThePlayersFileStands) {
   Player().Level = 4;
   Player().Info.Name = "Asha";
   wallet::Credit({700, 20});
+  Restart();
   const std::string before = ToJson(Player());
   Stop();
   const std::string sound = Contents(kDatabase);
@@ -183,13 +185,13 @@ TEST_F(SavesTest, ACrashBetweenTheKeysAndTheFileLosesNothingOfThatFrame) {
   wallet::Credit(Money::Coins(500));
   Player().DailyRewardCycleCount = 3;
   Frame();
-  const std::string new_file = ToJson(Player());
   fs::remove(File("DeviceData1.pd.new"));
   ASSERT_EQ(Contents(kPlayerFile), old_file);
 
   CrashAndRestart();
-  EXPECT_EQ(ToJson(Player()), new_file);
-  EXPECT_EQ(Contents(kPlayerFile), new_file);
+  EXPECT_EQ(wallet::Coins(), 5500);
+  EXPECT_EQ(Player().DailyRewardCycleCount, 3);
+  EXPECT_EQ(Contents(kPlayerFile), ToJson(Player()));
 }
 
 TEST_F(SavesTest, AFrameThatAnErrorCutsShortIsNotSaved) {

@@ -5,8 +5,6 @@
 namespace carrom {
 namespace {
 
-constexpr float kCheckInterval = 2;
-
 bool IsReachable() { return platform::Current().device->IsReachable(); }
 
 }  // namespace
@@ -25,7 +23,7 @@ Routine ConnectivityMonitor::Probe() {
       answered = request.value();
     }
     connected_ = answered && IsReachable();
-    co_await Seconds(kCheckInterval);
+    co_await Seconds(_CheckInterval);
   }
 }
 

@@ -18,6 +18,8 @@ class ConnectivityMonitor final : public Component {
   bool pIsConnectedToInternet() const { return connected_; }
 
  private:
+  static constexpr float _CheckInterval = 2;
+
   void OnStart() override;
   void OnUpdate() override;
   Routine Probe();

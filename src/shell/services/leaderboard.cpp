@@ -14,7 +14,7 @@ void GameServicesStarter::OnStart() {
 
 void GameServicesStarter::InItCloud() {
   platform::Current().game_services->Initialise(
-      {.cloud_save = true, .auto_sign_in = true, .auto_cloud_load = true});
+      {.cloud_save = cloudSaveEnabled, .auto_sign_in = autoSignIn, .auto_cloud_load = autoCloudLoad});
 }
 
 void LeaderboardService::Coin(std::int64_t score) {

@@ -10,6 +10,10 @@ namespace carrom {
 /// Starts the game services, a second into the run.
 class GameServicesStarter final : public Component {
  private:
+  static constexpr bool cloudSaveEnabled = true;
+  static constexpr bool autoSignIn = true;
+  static constexpr bool autoCloudLoad = true;
+
   void OnStart() override;
   void InItCloud();
 };

@@ -5,10 +5,13 @@
 namespace carrom {
 
 void WindowInsetsListener::InitInsets(platform::Device& device) {
-  const auto record = [this, &device] { m_safeInset = device.Cutout().value_or(platform::Insets{}); };
-  record();
-  device.CutoutChanged.Subscribe(*this, record);
-  installed_ = true;
+  onApplyWindowInsets(device);
+  device.CutoutChanged.Subscribe(*this, [this, &device] { onApplyWindowInsets(device); });
+  m_insetsListenerInstalled = true;
+}
+
+void WindowInsetsListener::onApplyWindowInsets(const platform::Device& device) {
+  m_safeInset = device.Cutout().value_or(platform::Insets{});
 }
 
 void AndroidSafeArea::OnStart() {

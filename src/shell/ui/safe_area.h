@@ -13,12 +13,14 @@ class WindowInsetsListener final : public Object {
 
   /// Records the present insets, and every change from now on.
   void InitInsets(platform::Device& device);
-  bool IsInstalled() const { return installed_; }
+  bool IsInstalled() const { return m_insetsListenerInstalled; }
   platform::Insets SafeInset() const { return m_safeInset; }
 
  private:
+  void onApplyWindowInsets(const platform::Device& device);
+
   platform::Insets m_safeInset;
-  bool installed_ = false;
+  bool m_insetsListenerInstalled = false;
 };
 
 /// Installs the listener, on a device that tells of cut-outs.
