@@ -102,7 +102,7 @@ TEST_F(UiTest, AScrollViewTakesADragFromItsButtonsGlidesAndComesToRestInside) {
 
 TEST_F(UiTest, ATextFieldEditsWholeCharactersUpToItsLimit) {
   Node& node = Scene().canvas().AddChild("Name", at::TopStrip(0, 100));
-  auto& field = node.Add<TextField>(node.Add<Label>("", TextStyle{}), std::size_t{4});
+  auto& field = node.Add<TextField>(node.Add<Label>("", TextStyle{.font = "Lato-Black"}), std::size_t{4});
   app->input().TypeText("unheard");
   Tap({50, 50});
   app->input().TypeText("Zoë€xyz");
