@@ -3,6 +3,7 @@
 #include "progression/achievements/achivements.h"
 #include "progression/achievements/play_mode_achivment.h"
 #include "progression/equipment/progress_bar.h"
+#include "progression/equipment/rarity_pictures.h"
 #include "progression/shop/ui_chest_pop_up.h"
 #include "shell/audio/audio_ref.h"
 #include "shell/data/number_text.h"
@@ -12,11 +13,6 @@ namespace carrom {
 namespace {
 
 constexpr Color kLockedTint = Color::Hex(0x8C86A0);
-
-// The parts of a card that take the colour of its rarity: their paths, up to that colour.
-constexpr const char* ColorStandImage = "UI/Card";
-constexpr const char* FillBarBgImage = "Rarity/Bar";
-constexpr const char* Shooterforcebg = "Rarity/Row";
 
 bool IsPower(Item item) { return item.kind == ItemKind::kPower; }
 
@@ -87,14 +83,23 @@ void ItemCard::UpgradeFillImageDisplay() {
 
 void ItemCard::DrawIdentity() const {
   const CatalogueEntry& entry = EntryOf(item_);
-  const std::string colour = IsPower(item_) ? "Teal" : NameOf(entry.rarity);
-  view_.stand->picture = LoadPicture(ColorStandImage + colour);
-  view_.window->picture = LoadPicture("UI/CardWindow" + colour);
-  if (!IsPower(item_)) view_.bar.root->Get<Image>()->picture = LoadPicture(FillBarBgImage + colour);
-  if (item_.kind == ItemKind::kStriker) view_.stats_ground->picture = LoadPicture(Shooterforcebg + colour);
   view_.picture->picture = entry.picture;
   view_.heading->text = IsPower(item_) ? "Power " + std::to_string(item_.index + 1) : NameOf(entry.rarity);
   view_.name->text = entry.name;
+  if (!IsPower(item_)) DrawRarity();
+}
+
+void ItemCard::DrawRarity() const {
+  Image& track = *view_.bar.root->Get<Image>();
+  view_.window->picture = RarityPicture(kCardWindow, item_);
+  if (item_.kind == ItemKind::kStriker) {
+    view_.stand->picture = ShooterselectedstandImage(item_.index);
+    track.picture = ShooterselectedstandImageFillBg(item_.index);
+    view_.stats_ground->picture = ShooterForceFillBg(item_.index);
+  } else {
+    view_.stand->picture = MarbleselectedstandImage(item_.index);
+    track.picture = MarbleselectedstandImageFillbg(item_.index);
+  }
 }
 
 void ItemCard::DrawLock() const {

@@ -14,7 +14,7 @@ class ItemCard final : public Component {
   static constexpr float kCountSeconds = 1;
 
   struct View {
-    Handle<Image> stand;   ///< The card itself, in the colour of the rarity.
+    Handle<Image> stand;   ///< The card itself, in the colour of the rarity; a power keeps its own.
     Handle<Image> window;  ///< Behind the picture.
     Handle<Image> picture;
     Handle<Label> heading;  ///< The rarity, or a power's number.
@@ -67,6 +67,7 @@ class ItemCard final : public Component {
   std::optional<PowerGrant> Upgrade();
 
  private:
+  void DrawRarity() const;
   void DrawWithOffer(std::optional<UpgradeOffer> offer);
   void DrawFoot() const;
   void UpgradeFillImageDisplay();

@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include "chests/chest_controll.h"
-#include "progression/equipment/power_points.h"
+#include "progression/equipment/inventory.h"
+#include "progression/equipment/rarity_pictures.h"
 #include "progression/shop/exchange.h"
 #include "shell/audio/audio_ref.h"
 #include "shell/data/number_text.h"
@@ -49,10 +50,9 @@ void UIChestPopUp::OnUpdate() {
 
 void UIChestPopUp::ShowGenericPopUp1(Item item, std::string header) {
   const ItemView& view = view_.GenericPopUp1;
-  const std::string rarity = NameOf(EntryOf(item).rarity);
   view.header->text = std::move(header);
-  view.window->picture = LoadPicture("UI/CardWindow" + rarity);
-  view.rarity->text = rarity;
+  view.window->picture = RarityPicture(kCardWindow, item);
+  view.rarity->text = NameOf(EntryOf(item).rarity);
   view.stats.root->parent()->SetActive(item.kind == ItemKind::kStriker);
   view.stats.Show(inventory::StatsOf(item));
   OpenWith(view, item);

@@ -26,7 +26,7 @@ float BuildFace(Node& host, ItemKind kind, ItemCard::View& view) {
   const float height = (kind == ItemKind::kPuckSet ? 244 : 204) + extra;
   const float side = (kind == ItemKind::kStriker ? 176 : 200) + extra * 0.6f;
   view.heading = kit::Text(host, "", at::Top(0, 37, kInnerWidth, 44), theme::kLabel.Sized(30));
-  view.window = kit::Art(host, "", at::Top(0, kWindowTop + height / 2, kInnerWidth, height));
+  view.window = kit::Art(host, "UI/CardWindowTeal", at::Top(0, kWindowTop + height / 2, kInnerWidth, height));
   view.picture = kit::Art(view.window->node(), "", at::Top(0, 102 + extra / 2, side, side));
   view.lock = kit::Art(view.window->node(), "Icons/Lock", at::TopRight(-40, 42, 72, 72)).node();
   view.name = kit::Text(host, "", at::Top(0, kWindowTop + height + 27, kInnerWidth, 48), theme::kName);
@@ -77,7 +77,7 @@ void BuildFoot(Node& host, ItemKind kind, ItemCard::View& view) {
 }  // namespace
 
 ItemCard& BuildItemCard(Node& host, Item item) {
-  ItemCard::View view{.stand = host.Add<Image>(), .animator = host.Add<Animator>()};
+  ItemCard::View view{.stand = host.Add<Image>(LoadPicture("UI/CardTeal")), .animator = host.Add<Animator>()};
   BuildDetails(host, item.kind, BuildFace(host, item.kind, view), view);
   BuildFoot(host, item.kind, view);
 

@@ -74,7 +74,7 @@ Equipments::Slot BuildSlot(Node& content, Item item, const Box& box) {
   Node& mark = BuildSelectedMark(root);
   return {
       root, card, mark,
-      kit::TextButton(root, name + "Unlock", at::Bottom(0, -61, 300, 88), Tone::kReward, "Unlock").node()};
+      kit::TextButton(root, name + "Unlock", at::Bottom(0, -55, 300, 76), Tone::kReward, "Unlock").node()};
 }
 
 Equipments::List BuildList(Node& room, ItemKind kind) {
