@@ -17,9 +17,13 @@ inline engine::Picture RarityPicture(std::string_view part, Item item) {
 }
 
 inline auto ShooterselectedstandImage(int No) { return RarityPicture(ColorStandImage, Item::Striker(No)); }
-inline auto ShooterselectedstandImageFillBg(int No) { return RarityPicture(FillBarBgImage, Item::Striker(No)); }
+inline auto ShooterselectedstandImageFillBg(int No) {
+  return RarityPicture(FillBarBgImage, Item::Striker(No));
+}
 inline auto ShooterForceFillBg(int No) { return RarityPicture(Shooterforcebg, Item::Striker(No)); }
 inline auto MarbleselectedstandImage(int No) { return RarityPicture(ColorStandImage, Item::PuckSet(No)); }
-inline auto MarbleselectedstandImageFillbg(int No) { return RarityPicture(FillBarBgImage, Item::PuckSet(No)); }
+inline auto MarbleselectedstandImageFillbg(int No) {
+  return RarityPicture(FillBarBgImage, Item::PuckSet(No));
+}
 
 }  // namespace carrom
