@@ -71,8 +71,10 @@ Hand BuildHand(Node& controls) {
   constexpr Vec2 kSize{200, 240};
   constexpr Vec2 kFingertip{70, 16};
   Node& root = AddDecal(controls, {}, depth::kOverBoard);
+  root.name = "HintFinger";
   root.Hide();
   Node& spot = kit::Art(root, "UI/Circle", at::Centre(0, 0, 76, 76), kWhite.WithAlpha(0.7f)).node();
+  spot.name = "Spot";
   const Box box{.size = kSize, .pivot = {kFingertip.x / kSize.x, kFingertip.y / kSize.y}};
   return {root, kit::Art(root, "Tutorial/Finger", box).node(), spot};
 }
