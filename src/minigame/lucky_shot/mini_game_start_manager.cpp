@@ -42,8 +42,9 @@ void MiniGameTutorialStartManager::OnPotted(CarromMen& puck, Pockets& pocket) {
   if (!puck.pIsPucks()) {
     // A potted striker does not announce that it has stopped.
     StrikerMovementStopped();
-  } else if (puck.IsQueen() && IsTarget(pocket)) {
-    CompleteCong(lucky_shot::kTopPrize);
+  } else if (puck.IsQueen()) {
+ GlowObj->Hide();
+ if (IsTarget(pocket)) CompleteCong(lucky_shot::kTopPrize);
   }
 }
 

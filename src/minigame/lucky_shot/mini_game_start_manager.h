@@ -12,7 +12,7 @@ class MiniGameTutorialStartManager final : public StepMachine {
  public:
   static inline Handle<MiniGameTutorialStartManager> Instance;
 
-  /// `glow` lights the queen from the start of play until a miss.
+  /// `glow` lights the queen from the start of play until she is potted or has missed.
   MiniGameTutorialStartManager(Script script, Handle<Node> glow)
       : StepMachine(std::move(script)), GlowObj(std::move(glow)) {}
 

@@ -47,19 +47,19 @@ Tween Entrance(const std::vector<Handle<Node>>& parts) {
   return all;
 }
 
-/// The winning ring beats, and coins leap from it with the amount.
+/// The winning ring beats, coins leap from it, and the amount stands over the middle of the board.
 Animator::Clip PrizeClip(Node& target, Node& disc, const Ring& ring) {
   Node& stage = AddDecal(target, {}, depth::kOverBoard);
   Node& coins = kit::CoinFountain(stage, at::Centre(0, 0, 60, 60));
   Node& sparks = kit::Sparks(stage, at::Centre(0, 0, 0, 0));
-  Node& amount = kit::Text(stage, "+" + std::to_string(ring.coins), at::Centre(0, -70, 420, 130),
-                           theme::kTitle.Sized(110).Colored(theme::kReward))
+  const Vec2 board_centre{Pixels(-target.position().x), Pixels(target.position().y)};
+  Node& amount = kit::Text(stage, "+" + std::to_string(ring.coins), at::Centre(board_centre.x, board_centre.y, 640, 200), theme::kTitle.Sized(170).Colored(theme::kReward))
                      .node();
   amount.Hide();
   kit::PopIn(amount);
   kit::Bob(amount, 14, 1.2f);
 
-  return [&] {
+  return [&stage, &coins, &sparks, &amount, &disc] {
     constexpr int kBeats = 6;
     for (Node* shown : {&coins, &sparks, &amount}) shown->Show();
     Tween beats;
@@ -146,7 +146,6 @@ Node& BuildQueenGlow(CarromMen& queen) {
   kit::Art(AddDecal(glow, {}, depth::kShadow), "UI/Glow", at::Centre(0, 0, 220, 220), theme::kVideo);
   glow.Hide();
   Throb(glow);
-  kit::Twinkles(AddDecal(glow, {}, depth::kAim), at::Centre(0, 0, 120, 120), 2);
   return glow;
 }
 

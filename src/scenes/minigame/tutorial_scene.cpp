@@ -27,7 +27,7 @@ void BuildCard(Node& screen, TutorialUIHandler::View& view) {
   Node& window = kit::Panel(card, "UI/CardWindowTeal", at::Left(140, -8, 210, 210));
   kit::Bob(kit::Art(window, "Tutorial/Finger", at::Centre(0, 4, 135, 162)).node(), 10, 1.6f);
   view.card_texts = {
-      kit::Text(card, "", {.position = {125, 70}, .size = {700, 72}, .anchor = {0.5f, 0}},
+      kit::Text(card, "", at::Top(125, 70, 700, 72),
                 theme::kInk.Sized(58).Aligned(Align::kLeft)),
       kit::Text(card, "", at::Top(125, 170, 700, 120), theme::kBodyInk.Sized(42).Aligned(Align::kLeft))};
   view.card = card.Add<Animator>().Define("Turn", [&card] {
@@ -73,8 +73,8 @@ Node& BuildEnding(Popup& popup, Node& paper, const Box& box) {
   ending.Hide();
   Halo(ending, at::Centre(0, 0, 640, 640));
   kit::PopIn(kit::Art(ending, "Emblems/Win", at::Centre(0, 0, 470, 360)).node(), 0.15f);
-  Node& sky = ending.AddChild("Sky", {.position = -popup.body().position(), .size = CanvasSize() * 1.2f});
-  kit::Confetti(sky).Show();
+  Node& confetti = kit::Confetti(popup.root());
+  ending.Add<PlayWhileShown>([&confetti] { return tween::Call([&confetti] { confetti.Show(); }); });
   return ending;
 }
 
