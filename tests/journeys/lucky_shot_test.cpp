@@ -87,7 +87,10 @@ TEST_F(LuckyShotTest, EachPrizeIsPaidOnceWhenItsCoinLands) {
     LuckyShotPlan shot;
     int coins;
     bool potted;
-  } cases[] = {{kOntoYellow, 5000, false}, {kOntoRed, 2000, false}, {kOntoGreen, 500, false}, {kIntoThePocket, 5000, true}};
+  } cases[] = {{kOntoYellow, 5000, false},
+               {kOntoRed, 2000, false},
+               {kOntoGreen, 500, false},
+               {kIntoThePocket, 5000, true}};
 
   for (const auto& [shot, coins, potted] : cases) {
     SCOPED_TRACE(shot.degrees);

@@ -22,7 +22,9 @@ class TutorialTest : public ScriptedGameTest {
 
   /// Does what a newcomer does: watches the finger make its gesture, and copies it.
   void CopyTheFinger() {
-    const auto is_pressing = [] { return Finger().IsShown() && Finger().Find("Spot")->IsShown() && Finger().Find("Spot")->scale.x == 1; };
+    const auto is_pressing = [] {
+      return Finger().IsShown() && Finger().Find("Spot")->IsShown() && Finger().Find("Spot")->scale.x == 1;
+    };
     WaitUntil([&] { return !is_pressing(); });
     WaitUntil(is_pressing);
     const Vec2 from = OnScreen(Finger().WorldPosition());
@@ -68,7 +70,8 @@ TEST_F(TutorialTest, LeadsThroughEveryStepDespiteAMissAndAFoul) {
   EXPECT_LT(Distance(Man().position(), start), 0.001f);
   EXPECT_TRUE(Finger().IsShown());
 
-  player.Shoot(Normalized(BoardGeometry::Instance->_Pockets[3]->position() - Striker::Instance->position()), 0.3f);
+  player.Shoot(Normalized(BoardGeometry::Instance->_Pockets[3]->position() - Striker::Instance->position()),
+               0.3f);
   WaitForText("FOUL");
   EXPECT_EQ(outside->device.vibrations.size(), 1u);
   player.WaitForTurn();

@@ -85,7 +85,8 @@ TEST(LuckyLayoutTable, ALayoutThatCannotBePlayedIsRefused) {
   };
   for (const auto& [layout, complaint] : cases) {
     const Json table = Json::Parse(R"({"layouts": [{"striker": 0, )" + layout + "}]}", "LuckyShot.json");
-    EXPECT_THAT([&] { LuckyShotLayouts{table}; }, testing::ThrowsMessage<FatalError>(testing::HasSubstr(complaint)));
+    EXPECT_THAT([&] { LuckyShotLayouts{table}; },
+                testing::ThrowsMessage<FatalError>(testing::HasSubstr(complaint)));
   }
 }
 

@@ -43,8 +43,8 @@ void MiniGameTutorialStartManager::OnPotted(CarromMen& puck, Pockets& pocket) {
     // A potted striker does not announce that it has stopped.
     StrikerMovementStopped();
   } else if (puck.IsQueen()) {
- GlowObj->Hide();
- if (IsTarget(pocket)) CompleteCong(lucky_shot::kTopPrize);
+    GlowObj->Hide();
+    if (IsTarget(pocket)) CompleteCong(lucky_shot::kTopPrize);
   }
 }
 

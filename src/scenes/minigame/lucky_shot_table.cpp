@@ -53,8 +53,10 @@ Animator::Clip PrizeClip(Node& target, Node& disc, const Ring& ring) {
   Node& coins = kit::CoinFountain(stage, at::Centre(0, 0, 60, 60));
   Node& sparks = kit::Sparks(stage, at::Centre(0, 0, 0, 0));
   const Vec2 board_centre{Pixels(-target.position().x), Pixels(target.position().y)};
-  Node& amount = kit::Text(stage, "+" + std::to_string(ring.coins), at::Centre(board_centre.x, board_centre.y, 640, 200), theme::kTitle.Sized(170).Colored(theme::kReward))
-                     .node();
+  Node& amount =
+      kit::Text(stage, "+" + std::to_string(ring.coins), at::Centre(board_centre.x, board_centre.y, 640, 200),
+                theme::kTitle.Sized(170).Colored(theme::kReward))
+          .node();
   amount.Hide();
   kit::PopIn(amount);
   kit::Bob(amount, 14, 1.2f);

@@ -27,8 +27,7 @@ void BuildCard(Node& screen, TutorialUIHandler::View& view) {
   Node& window = kit::Panel(card, "UI/CardWindowTeal", at::Left(140, -8, 210, 210));
   kit::Bob(kit::Art(window, "Tutorial/Finger", at::Centre(0, 4, 135, 162)).node(), 10, 1.6f);
   view.card_texts = {
-      kit::Text(card, "", at::Top(125, 70, 700, 72),
-                theme::kInk.Sized(58).Aligned(Align::kLeft)),
+      kit::Text(card, "", at::Top(125, 70, 700, 72), theme::kInk.Sized(58).Aligned(Align::kLeft)),
       kit::Text(card, "", at::Top(125, 170, 700, 120), theme::kBodyInk.Sized(42).Aligned(Align::kLeft))};
   view.card = card.Add<Animator>().Define("Turn", [&card] {
     card.scale = {1, 0.2f};
