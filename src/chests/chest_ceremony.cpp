@@ -1,7 +1,6 @@
 #include "chests/chest_ceremony.h"
 
 #include "chests/owed_cards.h"
-#include "shell/audio/audio_ref.h"
 
 namespace carrom {
 namespace {
@@ -22,47 +21,66 @@ Vec2 SummaryPosition(int place, int count) {
 
 }  // namespace
 
+void ChestCeremony::OnStart() {
+  for (AudioRef* sound : {&_TicketOpen, &_AllTicketAnimation, &_UnlockWhileOpening}) sound->Init(node());
+}
+
 void ChestCeremony::Begin(const ChestRecord& chest, const ChestContents& contents, float delay) {
   StopAllRoutines();
   StopAllTweens();
   CancelAllCalls();
   view_.ChestMainCanvas->Hide();
+  contents_ = contents;
   for (int card = 0; card < kCardCount; ++card) owed_cards::Keep(static_cast<Card>(card), contents[card]);
 
-  if (delay <= 0) return SelectedChestDisplayCanvas(&chest, contents);
-  After(delay, &ChestCeremony::SelectedChestDisplayCanvas, &chest, contents);
+  if (delay <= 0) return SelectedChestDisplayCanvas(&chest);
+  After(delay, &ChestCeremony::SelectedChestDisplayCanvas, &chest);
 }
 
-void ChestCeremony::SelectedChestDisplayCanvas(const ChestRecord* chest, ChestContents contents) {
+void ChestCeremony::SelectedChestDisplayCanvas(const ChestRecord* chest) {
   keys::TicketValueDataUsed.Set(chest->TotalTicket);
   view_.title->text = chest->title;
-  view_.closed_chest->picture = chest->closed;
-  view_.open_chest->picture = chest->open;
-  view_.tickets_left->text = std::to_string(chest->TotalTicket);
-  for (const RewardCard& card : view_.AllDisplayCardObj) card.root->Hide();
-  for (const Card card : CardsOf(chest->TotalTicket)) CardView(card).Show(contents[card]);
+  view_.BoxObj.closed->picture = chest->closed;
+  view_.BoxObj.open->picture = chest->open;
+  view_.TicketObj.left->text = std::to_string(chest->TotalTicket);
+  view_.TicketObj.root->Show();
+  SetCardsUp();
 
   view_.FooterObj->Hide();
   view_.BgButtonClick->Hide();
   view_.RepeatedPieces->Hide();
   view_.power->Dismiss();
-  view_.TicketObj->Show();
   view_.ChestMainCanvas->Show();
   view_.MiddleObj->SetTrigger("Open");
   StartRoutine(TextFadeIn());
+}
+
+void ChestCeremony::SetCardsUp() {
+  on_table_.reset();
+  for (const Card card : {kCoinCard, kDiamondCard, kQuestionMarkCard}) SetUp(card);
+  startCardUndervalueusedMarble1();
+  startCardUndervalueusedMarble2();
+  startCardUndervalueusedShooter1();
+  startCardUndervalueusedShooter2();
 }
 
 Routine ChestCeremony::TextFadeIn() {
   constexpr float kFirstFlipSeconds = 0.5f;
   constexpr float kFadeSeconds = 1;
 
-  view_.Tapchesttocollect->opacity = 0;
+  Node& prompt = view_.Tapchesttocollect->node();
+  prompt.opacity = 0;
   co_await Seconds(kFirstCardSeconds);
   Flip(kCoinCard);
   co_await Seconds(kFirstFlipSeconds);
   keys::ItemDisplayCount.Set(0);
   BgBtnClickMethod();
-  Play(tween::Fade(view_.Tapchesttocollect, 1, kFadeSeconds).Then([this] { view_.BgButtonClick->Show(); }));
+  Play(tween::Fade(prompt, 1, kFadeSeconds).Then([this] { view_.BgButtonClick->Show(); }));
+}
+
+void ChestCeremony::TextFadeOut() {
+  constexpr float kFadeSeconds = 2;
+  Play(tween::Fade(view_.Tapchesttocollect->node(), 0, kFadeSeconds, Ease::kOutQuart));
 }
 
 void ChestCeremony::BgBtnClickMethod() {
@@ -71,13 +89,14 @@ void ChestCeremony::BgBtnClickMethod() {
   const int step = keys::ItemDisplayCount.Get();
   const std::vector<Card> cards = CardsOf(tickets);
   if (step >= std::ssize(cards)) {
+    PutAway(cards.back());
     StartRoutine(CallLastItemAnimRelatedData(tickets));
     return;
   }
 
   // The first card has come out with the burst.
   if (step > 0) {
-    CardView(cards[step - 1]).root->Hide();
+    PutAway(cards[step - 1]);
     Flip(cards[step]);
   }
   TakeTicket(tickets - step - 1);
@@ -85,25 +104,30 @@ void ChestCeremony::BgBtnClickMethod() {
   StartGrant(cards[step]);
 }
 
-void ChestCeremony::TakeTicket(int left) {
-  if (left <= 0) return view_.TicketObj->Hide();
-  view_.tickets_left->text = std::to_string(left);
-  view_.ticket_animator->SetTrigger("Take");
+void ChestCeremony::TakeTicket(int left) const {
+  if (left <= 0) return view_.TicketObj.root->Hide();
+  view_.TicketObj.left->text = std::to_string(left);
+  view_.TicketObj.animator->SetTrigger("Take");
 }
 
 void ChestCeremony::Flip(Card card) {
-  PlaySound("TicketOpen");
-  CardView(card).root->Show();
-  CardView(card).animator->SetTrigger("Reveal");
+  TicketOpenMethod();
+  on_table_.set(card);
+  view_.BoxObj.animator->SetTrigger("Deal");
+  CardView(card).Reveal(contents_[card]);
+  view_.Tapchesttocollect->text = card == kQuestionMarkCard ? "Tap to continue" : "Tap to collect";
+}
+
+void ChestCeremony::PutAway(Card card) {
+  on_table_.reset(card);
+  CardView(card).animator->SetTrigger("PutAway");
 }
 
 Routine ChestCeremony::CallLastItemAnimRelatedData(int ticketvalue) {
-  constexpr float kFadeSeconds = 2;
   constexpr float kPauseSeconds = 1;
 
   view_.BgButtonClick->Hide();
-  Play(tween::Fade(view_.Tapchesttocollect, 0, kFadeSeconds, Ease::kOutQuart));
-  for (const RewardCard& card : view_.AllDisplayCardObj) card.root->Hide();
+  TextFadeOut();
   view_.MiddleObj->SetTrigger("Summary");
   co_await Seconds(kPauseSeconds);
   StartRoutine(DisplayTotalCard(ticketvalue));
@@ -117,7 +141,8 @@ Routine ChestCeremony::DisplayTotalCard(int TicketValue) {
   const int count = static_cast<int>(cards.size());
   for (int place = 0; place < count && IsOnScreen(); ++place) {
     const RewardCard& card = CardView(cards[place]);
-    PlaySound("AllTicketAnimation");
+    AllTicketAnimationMethod();
+    on_table_.set(cards[place]);
     card.root->SetPosition(SummaryPosition(place, count));
     card.root->Show();
     card.animator->SetTrigger("Summary");
@@ -128,7 +153,8 @@ Routine ChestCeremony::DisplayTotalCard(int TicketValue) {
 void ChestCeremony::Leave() {
   if (!view_.FooterObj->IsShown()) return;
   PlayClick();
-  view_.ChestMainCanvas->Hide();
+  view_.FooterObj->Hide();
+  view_.MiddleObj->SetTrigger("Leave");
   view_.power->Dismiss();
   AnnounceEquipmentGoals();
 }

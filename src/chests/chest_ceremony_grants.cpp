@@ -1,12 +1,16 @@
 #include "chests/chest_ceremony.h"
-#include "chests/chest_rolls.h"
-#include "chests/chest_slots.h"
 #include "chests/owed_cards.h"
 #include "progression/equipment/unlocking.h"
 #include "progression/flight/effect_controllers.h"
 #include "shell/services/rewarded_video.h"
 
 namespace carrom {
+namespace {
+
+/// How long the player may look at a card before it begins to pay.
+constexpr float kLookSeconds = 1;
+
+}  // namespace
 
 void ChestCeremony::StartGrant(Card card) {
   static constexpr std::array kByCard{
@@ -16,10 +20,38 @@ void ChestCeremony::StartGrant(Card card) {
   if (card != kQuestionMarkCard) StartRoutine((this->*kByCard[card])());
 }
 
-Routine ChestCeremony::PayMoney(Card card, float delay) {
-  co_await Seconds(delay);
-  if (!IsShown(card)) co_return owed_cards::Grant(card);
+Routine ChestCeremony::CallCoinRelatedData() {
+  constexpr float kTurnSeconds = 0.3f;
+  co_await Seconds(kTurnSeconds);
+  FlyMoney(kCoinCard);
+}
 
+Routine ChestCeremony::CallDiamondRelatedData() {
+  co_await Seconds(kLookSeconds);
+  if (!IsShown(kDiamondCard)) co_return owed_cards::Grant(kDiamondCard);
+  FlyMoney(kDiamondCard);
+}
+
+void ChestCeremony::QuestionMarkVideoBtnMethod() {
+  RequestRewardedVideo(VideoPurpose::QuestionMarkWatchVideo);
+}
+
+void ChestCeremony::GiveBonus(CardReward bonus) {
+  owed_cards::Keep(kQuestionMarkCard, bonus);
+  QuestionMarkObj().ShowMoney(bonus);
+  StartRoutine(bonus.kind == CardReward::Kind::kCoins ? QuestionMarkCallCoinRelatedData()
+                                                      : QuestionMarkCallDiamondRelatedData());
+}
+
+Routine ChestCeremony::PayBonus() {
+  constexpr float kTurnSeconds = 0.35f;
+  TicketOpenMethod();
+  QuestionMarkObj().PlayUnlock();
+  co_await Seconds(kTurnSeconds);
+  FlyMoney(kQuestionMarkCard);
+}
+
+void ChestCeremony::FlyMoney(Card card) const {
   const CardReward reward = owed_cards::Take(card);
   const Vec2 heap = CardView(card).money.heap->node().WorldPosition();
   if (reward.kind == CardReward::Kind::kCoins)
@@ -28,8 +60,7 @@ Routine ChestCeremony::PayMoney(Card card, float delay) {
     EffectController1::Instance->FlyDiamonds(heap, reward.amount, *view_.DiamondParticleImage);
 }
 
-Routine ChestCeremony::DealPieces(Card card) {
-  constexpr float kLookSeconds = 1;
+Routine ChestCeremony::DealPieces(Card card, UnlockRoutine unlock) {
   co_await Seconds(kLookSeconds);
   const CardReward reward = owed_cards::Take(card);
   if (!reward.IsPieces()) co_return;
@@ -37,13 +68,14 @@ Routine ChestCeremony::DealPieces(Card card) {
   const PiecesDealt dealt = inventory::DealPieces(reward.item(), reward.amount);
   if (dealt.surplus_coins > 0) co_return PaySurplus(card, dealt.surplus_coins);
 
+  if (IsShown(card)) CardView(card).effects->SetTrigger("Pieces");
   CardView(card).item->CountUp(dealt.progress.held - reward.amount, dealt.progress);
   co_await Seconds(ItemCard::kCountSeconds);
   if (!dealt.unlocked) co_return CardView(card).item->Refresh();
-  co_await CelebrateUnlock(card, dealt.grant);
+  StartRoutine((this->*unlock)(dealt.grant));
 }
 
-void ChestCeremony::PaySurplus(Card card, int coins) {
+void ChestCeremony::PaySurplus(Card card, int coins) const {
   if (!IsShown(card)) return wallet::Credit(Money::Coins(coins));
   view_.surplus.amount->text = std::to_string(coins);
   view_.RepeatedPieces->Show();
@@ -54,10 +86,10 @@ void ChestCeremony::PaySurplus(Card card, int coins) {
 Routine ChestCeremony::CelebrateUnlock(Card card, PowerGrant grant) {
   constexpr float kBeatSeconds = 0.5f;
   const RewardCard& shown = CardView(card);
-  PlaySound("UnlockWhileOpening");
+  UnlockWhileOpeningMethod();
   shown.unlocked->Show();
   if (IsShown(card)) {
-    shown.item->PlayUnlock();
+    shown.PlayUnlock();
     co_await Seconds(kBeatSeconds);
   }
   shown.item->RefreshWithoutOffer();
@@ -65,29 +97,13 @@ Routine ChestCeremony::CelebrateUnlock(Card card, PowerGrant grant) {
   ShowPowerPoints(card, grant);
 }
 
-void ChestCeremony::Upgrade(Card card) {
+void ChestCeremony::Upgrade(Card card) const {
   if (const std::optional<PowerGrant> grant = CardView(card).item->Upgrade()) ShowPowerPoints(card, *grant);
 }
 
-void ChestCeremony::ShowPowerPoints(Card card, const PowerGrant& grant) {
+void ChestCeremony::ShowPowerPoints(Card card, const PowerGrant& grant) const {
   if (grant.points == 0 || !IsShown(card)) return AnnounceEquipmentGoals();
   view_.power->ChestPowerUnlockPowerPointValue(grant, CardView(card).item->PicturePosition());
-}
-
-void ChestCeremony::QuestionMarkVideoBtnMethod() {
-  RequestRewardedVideo(VideoPurpose::QuestionMarkWatchVideo);
-}
-
-void ChestCeremony::VideoCompletedQuestionMark() {
-  constexpr float kTurnSeconds = 0.35f;
-  const StoredChest chest = chest_slots::ChestIn(keys::QuestionMarkChestNo.Get());
-  const CardReward bonus = RollBonus(WonChest(chest.table_id, chest.kind), Random());
-  owed_cards::Keep(kQuestionMarkCard, bonus);
-
-  PlaySound("TicketOpen");
-  CardView(kQuestionMarkCard).Show(bonus);
-  CardView(kQuestionMarkCard).flash->SetTrigger("Flash");
-  StartRoutine(PayMoney(kQuestionMarkCard, kTurnSeconds));
 }
 
 }  // namespace carrom

@@ -4,7 +4,6 @@
 #include "chests/owed_cards.h"
 #include "progression/achievements/achivements.h"
 #include "progression/achievements/play_mode_achivment.h"
-#include "shell/audio/audio_ref.h"
 #include "shell/data/wallet.h"
 #include "shell/services/rewarded_video.h"
 
@@ -35,40 +34,65 @@ void ChestControll::OnCreate() {
   OnVideoReward(VideoPurpose::SkipWatchVideo, *this, &ChestControll::AddSkipWatchVideo);
   OnVideoReward(VideoPurpose::OpenNowWatchVideo, *this, &ChestControll::AddOpenNowWatchVideo);
   OnVideoReward(VideoPurpose::QuestionMarkWatchVideo, *this, &ChestControll::AddQuestionMarkWatchVideo);
-  Draw();
+  StartChestOpenData();
 }
 
 void ChestControll::OnUpdate() {
+  Chest1timerelated();
+  UnlockingTakesTimeDisplay(PopupSlot());
   GrantVideoRewards();
-  for (int slot = 0; slot < kChestSlotCount; ++slot) chest_slots::CountDown(slot);
-  Draw();
 }
 
 void ChestControll::OnQuit() { owed_cards::GrantAll(); }
+
+void ChestControll::StartUnlocking(int ChestNo) {
+  static constexpr std::array kBySlot{Chest0BtnMethod, Chest1BtnMethod, Chest2BtnMethod, Chest3BtnMethod};
+  kBySlot.at(ChestNo)();
+}
+
+void ChestControll::StartChestOpenData() const {
+  for (int slot = 0; slot < kChestSlotCount; ++slot) AllChestObj[slot].Show(slot);
+}
+
+void ChestControll::Chest1timerelated() const {
+  Chest0UnlockedTime();
+  Chest1UnlockedTime();
+  Chest2UnlockedTime();
+  Chest3UnlockedTime();
+}
+
+void ChestControll::CountDown(int slot) const {
+  chest_slots::CountDown(slot);
+  AllChestObj[slot].Show(slot);
+}
+
+void ChestControll::UnlockingTakesTimeDisplay(int chestno) const {
+  if (ChestPopUp.ChestRoot->IsOpen()) ChestPopUp.Show(chestno);
+}
 
 void ChestControll::GrantVideoRewards() {
   if (std::exchange(WVPCoins, false))
     VideoCompletedWatchVideoParellel(keys::ParellelVideoCompletedChestNo.Get());
   if (std::exchange(SWVCoins, false)) VideoCompletedSkip(keys::SkipVideoCompletedChestNo.Get());
   if (std::exchange(ONWVCoins, false)) VideoCompletedOpenNow(keys::OpenNowVideoCompletedChestNo.Get());
-  if (std::exchange(QMWV, false)) view_.ceremony->VideoCompletedQuestionMark();
+  if (std::exchange(QMWV, false)) VideoCompletedQuestionMark();
 }
 
-void ChestControll::Draw() const {
-  for (int slot = 0; slot < kChestSlotCount; ++slot) view_.AllChestObj[slot].Show(slot);
-  if (view_.popup.ChestRoot->IsOpen()) view_.popup.Show(PopupSlot());
+void ChestControll::VideoCompletedQuestionMark() {
+  const StoredChest opened = chest_slots::ChestIn(keys::QuestionMarkChestNo.Get());
+  GiveBonus(RollBonus(WonChest(opened.table_id, opened.kind), Random()));
 }
 
 void ChestControll::ShowChestPopUp(int ChestNo) {
   if (chest_slots::StateOf(ChestNo) == SlotState::kEmpty) return;
   keys::SelectedUnlockingTakesTimeDisplay.Set(ChestNo);
-  view_.popup.Show(ChestNo);
-  view_.popup.ChestRoot->Open();
+  ChestPopUp.Show(ChestNo);
+  ChestPopUp.ChestRoot->Open();
 }
 
-void ChestControll::ChestBtnMethod(int ChestNo) {
+void ChestControll::StartBtnMethod(int ChestNo) {
   PlayClick();
-  if (OfferFor(ChestNo) == ChestOffer::kStart) chest_slots::StartUnlocking(ChestNo);
+  if (OfferFor(ChestNo) == ChestOffer::kStart) StartUnlocking(ChestNo);
 }
 
 void ChestControll::ParellelBtnMethod(int ChestNo) {
@@ -110,7 +134,7 @@ void ChestControll::OpenSlot(int slot, float delay) {
 }
 
 void ChestControll::Open(const ChestRecord& chest, float delay) {
-  view_.ceremony->Begin(chest, RollChest(chest, Random()), delay);
+  Begin(chest, RollChest(chest, Random()), delay);
   CountOpenedChest();
 }
 

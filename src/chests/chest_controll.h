@@ -8,20 +8,17 @@
 namespace carrom {
 
 /// `ChestNo` is a slot, from 0 to 3, except where it names a bought chest.
-class ChestControll final : public Component {
+class ChestControll final : public ChestCeremony {
  public:
-  struct View {
-    std::array<SlotView, kChestSlotCount> AllChestObj;
-    ChestPopupView popup;
-    Handle<ChestCeremony> ceremony;
-  };
+  using SlotViews = std::array<SlotView, kChestSlotCount>;
 
   static inline Handle<ChestControll> Instance;
 
-  explicit ChestControll(View view) : view_(std::move(view)) {}
+  ChestControll(SlotViews slots, ChestPopupView popup, View ceremony)
+      : ChestCeremony(std::move(ceremony)), AllChestObj(std::move(slots)), ChestPopUp(std::move(popup)) {}
 
   /// The ceremony covers the home screen.
-  static bool IsOpeningChest() { return Instance && Instance->view_.ceremony->IsOnScreen(); }
+  static bool IsOpeningChest() { return Instance && Instance->IsOnScreen(); }
 
   /// Opens the bought chest `ChestNo`. Call it in the frame of the payment: the cards are the player's from
   /// then on, and the ceremony begins `delay` seconds later.
@@ -35,17 +32,13 @@ class ChestControll final : public Component {
   // The popup's controls, which act on the slot that it shows.
   static int PopupSlot() { return keys::SelectedUnlockingTakesTimeDisplay.Get(); }
   /// Starts the unlocking, which is free while no other chest unlocks.
-  void ChestBtnMethod(int ChestNo);
-  void Chest0BtnMethod() { ChestBtnMethod(0); }
-  void Chest1BtnMethod() { ChestBtnMethod(1); }
-  void Chest2BtnMethod() { ChestBtnMethod(2); }
-  void Chest3BtnMethod() { ChestBtnMethod(3); }
+  void StartBtnMethod(int ChestNo);
   void ParellelBtnMethod(int ChestNo);
   void SkipVideoBtnMethod(int ChestNo);
   void OpenNowVideoBtnMethod(int ChestNo);
   /// Opens the chest for the diamonds that its wait is worth; with too few it does nothing.
   void OpenNowButtonMethod(int ChestNo);
-  void ChestOnHidePopUp() { view_.popup.ChestRoot->Close(); }
+  void ChestOnHidePopUp() const { ChestPopUp.ChestRoot->Close(); }
 
   // A video has been watched; the next update grants its reward.
   void AddWatchVideoParellel() { WVPCoins = true; }
@@ -58,18 +51,37 @@ class ChestControll final : public Component {
   void OnUpdate() override;
   void OnQuit() override;
 
+  // The timers.
+  static void StartUnlocking(int ChestNo);
+  static void Chest0BtnMethod() { chest_slots::StartUnlocking(0); }
+  static void Chest1BtnMethod() { chest_slots::StartUnlocking(1); }
+  static void Chest2BtnMethod() { chest_slots::StartUnlocking(2); }
+  static void Chest3BtnMethod() { chest_slots::StartUnlocking(3); }
+  void StartChestOpenData() const;
+  /// Counts every slot down, and draws it.
+  void Chest1timerelated() const;
+  void Chest0UnlockedTime() const { CountDown(0); }
+  void Chest1UnlockedTime() const { CountDown(1); }
+  void Chest2UnlockedTime() const { CountDown(2); }
+  void Chest3UnlockedTime() const { CountDown(3); }
+  void CountDown(int slot) const;
+  /// Keeps an open popup up to date.
+  void UnlockingTakesTimeDisplay(int chestno) const;
+
+  // The videos' rewards.
   void GrantVideoRewards();
-  void VideoCompletedWatchVideoParellel(int ChestNo) { chest_slots::StartUnlocking(ChestNo); }
-  void VideoCompletedSkip(int ChestNo) { chest_slots::Skip(ChestNo); }
+  static void VideoCompletedWatchVideoParellel(int ChestNo) { StartUnlocking(ChestNo); }
+  static void VideoCompletedSkip(int ChestNo) { chest_slots::Skip(ChestNo); }
   void VideoCompletedOpenNow(int ChestNo) { OpenFromPopup(ChestNo); }
-  void Draw() const;
+  void VideoCompletedQuestionMark();
 
   /// Closes the popup, and opens the chest as the popup goes.
   void OpenFromPopup(int slot);
   void OpenSlot(int slot, float delay);
   void Open(const ChestRecord& chest, float delay);
 
-  View view_;
+  SlotViews AllChestObj;
+  ChestPopupView ChestPopUp;
   bool WVPCoins = false;
   bool SWVCoins = false;
   bool ONWVCoins = false;

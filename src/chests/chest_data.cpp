@@ -12,6 +12,9 @@ struct Design {
   std::string_view record;  ///< Its member in the file.
   std::string_view name;
   std::optional<Rarity> guaranteed = {};
+
+  /// The two plainest kinds have neither diamonds nor a guarantee.
+  bool HoldsDiamonds() const { return guaranteed.has_value(); }
 };
 
 constexpr std::array<Design, ChestTables::kKinds> kWonDesigns{{
@@ -43,6 +46,10 @@ constexpr std::array<PickRule, 4> kPickRules{{
     {kSecondPuckCard, "Marble2", kPuckSetCount, kFirstPuckCard},
 }};
 
+bool HasCard(const ChestRecord& chest, Card card) {
+  return std::ranges::count(CardsOf(chest.TotalTicket), card) > 0;
+}
+
 MinMax ReadRange(const Json& range) {
   const std::vector<Json> ends = range.Items(2);
   const int least = ends[0].Int(0, keys::kMostOnCard);
@@ -68,9 +75,8 @@ std::vector<int> ReadArray(const Json& field, const PickRule& rule, const ChestR
 }
 
 void ReadPicks(const Json& picks, const Json& arrays, ChestRecord& chest) {
-  const std::vector<Card> dealt = CardsOf(chest.TotalTicket);
   for (const PickRule& rule : kPickRules) {
-    if (std::ranges::count(dealt, rule.card) == 0) continue;
+    if (!HasCard(chest, rule.card)) continue;
     for (const Json& name : picks[rule.name].Items())
       chest.picks[rule.card].push_back(ReadArray(arrays[name.Text()], rule, chest));
   }
@@ -78,13 +84,12 @@ void ReadPicks(const Json& picks, const Json& arrays, ChestRecord& chest) {
 
 /// All but the tickets and the picks.
 ChestRecord ReadRecord(const Json& record, const Design& design) {
-  const std::string name(design.name);
-  return {.title = name + " Chest",
-          .closed = LoadPicture("Chests/" + name),
-          .open = LoadPicture("Chests/" + name + "Open"),
+  return {.title = std::string(design.name) + " Chest",
+          .closed = GetSpriteChestImage(design.name),
+          .open = GetSpriteOpenChestImage(design.name),
           .guaranteed = design.guaranteed,
           .Coins = ReadRange(record["Coins"]),
-          .diamond = record.Has("diamond") ? std::optional(ReadRange(record["diamond"])) : std::nullopt,
+          .diamond = design.HoldsDiamonds() ? std::optional(ReadRange(record["diamond"])) : std::nullopt,
           .pieces = ReadRange(record["pieces"])};
 }
 
@@ -92,6 +97,8 @@ ChestRecord ReadWonChest(const Json& room, const Design& design, const Json& pic
   const Json record = room[design.record];
   ChestRecord chest = ReadRecord(record, design);
   chest.TotalTicket = record["TotalTicket"].Int(kFewestTickets, kMostTickets);
+  record["TotalTicket"].Require(!chest.diamond || HasCard(chest, kDiamondCard),
+                                "is too few for the " + chest.title + " to deal the diamonds that it promises");
   ReadPicks(picks_by_tickets[design.name][std::to_string(chest.TotalTicket)], room, chest);
   return chest;
 }
@@ -125,6 +132,12 @@ const ChestRecord& WonChest(int RoomNo, ChestType kind) {
 const ChestRecord& BoughtChest(int ChestNo) { return Shared<ChestTables>().allPurchaseChest.at(ChestNo); }
 
 int GetTime(ChestType kind) { return Shared<ChestTables>().AllChestTime[static_cast<std::size_t>(kind)]; }
+
+Picture GetSpriteChestImage(std::string_view ChestName) { return LoadPicture("Chests/" + std::string(ChestName)); }
+
+Picture GetSpriteOpenChestImage(std::string_view ChestName) {
+  return LoadPicture("Chests/" + std::string(ChestName) + "Open");
+}
 
 Picture GurantedSprite(Rarity rarity) { return LoadPicture("Rarity/Guaranteed" + NameOf(rarity)); }
 

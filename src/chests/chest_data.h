@@ -27,7 +27,7 @@ struct ChestRecord {
   std::string title;  ///< "Gold Chest".
   engine::Picture closed = nullptr;
   engine::Picture open = nullptr;
-  std::optional<Rarity> guaranteed;  ///< The rarity of its first striker, where that is a promise.
+  std::optional<Rarity> guaranteed;  ///< A rarity that one of its cards is sure to have.
 
   // Whole numbers, both ends included.
   MinMax Coins;
@@ -36,6 +36,12 @@ struct ChestRecord {
 
   int TotalTicket = kMostTickets;
   std::array<PickArrays, kCardCount> picks;  ///< For the puck and striker cards.
+
+  // What its popup promises.
+  int GetCoinValue() const { return static_cast<int>(Coins._Max); }
+  int GetDiamondValue() const { return diamond ? static_cast<int>(diamond->_Max) : 0; }
+  int GetPiecesMinValue() const { return static_cast<int>(pieces._Min); }
+  int GetPiecesMaxValue() const { return static_cast<int>(pieces._Max); }
 };
 
 /// The whole file. Data from which a draw could not be made is a `FatalError` that names the chest and field.
@@ -55,6 +61,9 @@ const ChestRecord& WonChest(int RoomNo, ChestType kind);
 const ChestRecord& BoughtChest(int ChestNo);
 /// The seconds that a chest of `kind` takes to unlock.
 int GetTime(ChestType kind);
+/// The chest of that name ("Gold", "Master"), closed and open.
+engine::Picture GetSpriteChestImage(std::string_view ChestName);
+engine::Picture GetSpriteOpenChestImage(std::string_view ChestName);
 /// The seal of a guaranteed rarity.
 engine::Picture GurantedSprite(Rarity rarity);
 

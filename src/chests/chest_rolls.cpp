@@ -10,34 +10,69 @@ int Roll(MinMax range, RandomSource& random) {
   return random.Int(static_cast<int>(range._Min), static_cast<int>(range._Max) + 1);
 }
 
-/// The data is refused at load unless every array holds something other than `unwanted`.
-int Pick(const PickArrays& arrays, RandomSource& random, std::optional<int> unwanted = {}) {
-  if (arrays.empty()) return 0;
-  const std::vector<int>& array = arrays.size() > 1 ? random.Pick(arrays) : arrays.front();
-  int index = random.Pick(array);
-  while (index == unwanted) index = random.Pick(array);
-  return index;
+int GetCoinRandomValue(const ChestRecord& chest, RandomSource& random) { return Roll(chest.Coins, random); }
+
+int GetDiamondRandomValue(const ChestRecord& chest, RandomSource& random) {
+  return chest.diamond ? Roll(*chest.diamond, random) : 0;
+}
+
+int GetRandomPiecesValue(const ChestRecord& chest, RandomSource& random) { return Roll(chest.pieces, random); }
+
+/// The items of one chest's cards, drawn in the order of the fields.
+class Picks {
+ public:
+  Picks(const ChestRecord& chest, RandomSource& random) : chest_(chest), random_(random) {
+    Shooter1Number = getShooter1Number();
+    Shooter2Number = getShooter2Number();
+    Marble1Number = getMarble1Number();
+    Marble2Number = getMarble2Number();
+  }
+
+  int Shooter1Number = 0;
+  int Shooter2Number = 0;
+  int Marble1Number = 0;
+  int Marble2Number = 0;
+
+ private:
+  int getShooter1Number() { return Pick(chest_.picks[kFirstStrikerCard]); }
+  int getShooter2Number() { return GiveMeANumberOfShooter2(chest_.picks[kSecondStrikerCard]); }
+  int getMarble1Number() { return Pick(chest_.picks[kFirstPuckCard]); }
+  int getMarble2Number() { return GiveMeANumberOfMarble2(chest_.picks[kSecondPuckCard]); }
+  int GiveMeANumberOfShooter2(const PickArrays& arrays) { return Pick(arrays, Shooter1Number); }
+  int GiveMeANumberOfMarble2(const PickArrays& arrays) { return Pick(arrays, Marble1Number); }
+
+  /// The data is refused at load unless every array holds something other than `unwanted`.
+  int Pick(const PickArrays& arrays, std::optional<int> unwanted = {}) {
+    if (arrays.empty()) return 0;
+    const std::vector<int>& array = arrays.size() > 1 ? random_.Pick(arrays) : arrays.front();
+    int index = random_.Pick(array);
+    while (index == unwanted) index = random_.Pick(array);
+    return index;
+  }
+
+  const ChestRecord& chest_;
+  RandomSource& random_;
+};
+
+/// Rolls the amounts, and puts them and the items on all six cards.
+ChestContents CardUnderValueSet(const ChestRecord& chest, const Picks& items, RandomSource& random) {
+  const int coins = GetCoinRandomValue(chest, random);
+  const int diamonds = GetDiamondRandomValue(chest, random);
+  const auto shares = SharePieces(GetRandomPiecesValue(chest, random), chest.TotalTicket);
+  return {{
+      {Kind::kCoins, coins},
+      {Kind::kDiamonds, diamonds},
+      {Kind::kPuckPieces, shares[kFirstPuckCard], items.Marble1Number},
+      {Kind::kPuckPieces, shares[kSecondPuckCard], items.Marble2Number},
+      {Kind::kStrikerPieces, shares[kFirstStrikerCard], items.Shooter1Number},
+      {Kind::kStrikerPieces, shares[kSecondStrikerCard], items.Shooter2Number},
+  }};
 }
 
 }  // namespace
 
 ChestContents RollChest(const ChestRecord& chest, RandomSource& random) {
-  const int first_striker = Pick(chest.picks[kFirstStrikerCard], random);
-  const int second_striker = Pick(chest.picks[kSecondStrikerCard], random, first_striker);
-  const int first_puck = Pick(chest.picks[kFirstPuckCard], random);
-  const int second_puck = Pick(chest.picks[kSecondPuckCard], random, first_puck);
-  const int coins = Roll(chest.Coins, random);
-  const int diamonds = chest.diamond ? Roll(*chest.diamond, random) : 0;
-  const auto shares = SharePieces(Roll(chest.pieces, random), chest.TotalTicket);
-
-  const ChestContents rolled{{
-      {Kind::kCoins, coins},
-      {Kind::kDiamonds, diamonds},
-      {Kind::kPuckPieces, shares[kFirstPuckCard], first_puck},
-      {Kind::kPuckPieces, shares[kSecondPuckCard], second_puck},
-      {Kind::kStrikerPieces, shares[kFirstStrikerCard], first_striker},
-      {Kind::kStrikerPieces, shares[kSecondStrikerCard], second_striker},
-  }};
+  const ChestContents rolled = CardUnderValueSet(chest, Picks(chest, random), random);
   ChestContents dealt;
   for (const Card card : CardsOf(chest.TotalTicket)) dealt[card] = rolled[card];
   return dealt;
@@ -59,7 +94,7 @@ std::array<int, kCardCount> SharePieces(int pieces, int tickets) {
 
 CardReward RollBonus(const ChestRecord& chest, RandomSource& random) {
   constexpr MinMax kBonusDiamonds{1, 5};
-  if (random.Int(0, 2) == 0) return {Kind::kCoins, Roll(chest.Coins, random)};
+  if (random.Int(0, 2) == 0) return {Kind::kCoins, GetCoinRandomValue(chest, random)};
   return {Kind::kDiamonds, Roll(kBonusDiamonds, random)};
 }
 

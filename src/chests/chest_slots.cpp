@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chests/chest_data.h"
+#include "match/controller/game_manager.h"
 #include "match/table/lobby_data_handler.h"
 
 namespace carrom::chest_slots {
@@ -17,6 +18,9 @@ int CountIn(SlotState state) {
   return count;
 }
 
+/// The price of a chest that has not begun to unlock.
+int GetTimeDiamondValue(ChestType kind) { return GetTime(kind) / kSecondsPerDiamond; }
+
 /// To the nearest diamond, a half going to the even one; never free.
 int PriceWhileUnlocking(int seconds_left) {
   return std::max(1,
@@ -26,7 +30,7 @@ int PriceWhileUnlocking(int seconds_left) {
 }  // namespace
 
 SlotState StateOf(int slot) {
-  if (!keys::ChestOpenSlotData(slot).IsSet()) return SlotState::kEmpty;
+  if (!GameManager::AllChestSlot(slot)) return SlotState::kEmpty;
   if (keys::ChestReadyOpen(slot).IsSet()) return SlotState::kReady;
   return keys::ChestClaimBtnFreeCoins(slot).IsSet() ? SlotState::kUnlocking : SlotState::kLocked;
 }
@@ -54,9 +58,9 @@ int SecondsLeft(int slot) {
 }
 
 int OpenNowPrice(int slot) {
+  if (StateOf(slot) == SlotState::kLocked) return GetTimeDiamondValue(ChestIn(slot).kind);
   const int left = SecondsLeft(slot);
-  if (left == 0) return 0;
-  return StateOf(slot) == SlotState::kLocked ? left / kSecondsPerDiamond : PriceWhileUnlocking(left);
+  return left > 0 ? PriceWhileUnlocking(left) : 0;
 }
 
 void Store(ChestType kind, int table_id, std::string table_name) {

@@ -4,14 +4,13 @@
 
 #include "chests/chest_slots.h"
 #include "chests/time_text.h"
+#include "shell/data/number_text.h"
 #include "shell/data/wallet.h"
 
 namespace carrom {
 namespace {
 
 constexpr Color kTooDear = Color::Hex(0xFF7B8A);
-
-int Whole(float amount) { return static_cast<int>(amount); }
 
 /// Sets the shown children of `row`, which are all of one width, side by side about its middle.
 void CentreShown(const Node& row) {
@@ -23,17 +22,20 @@ void CentreShown(const Node& row) {
   }
 }
 
+/// The offer for a locked chest, which depends on how many others are unlocking.
+ChestOffer checkAnyParellelAndAnother() {
+  const int unlocking = chest_slots::CountUnlocking();
+  if (unlocking == 0) return ChestOffer::kStart;
+  return unlocking < chest_slots::kMostUnlocking ? ChestOffer::kParallel : ChestOffer::kAnotherChest;
+}
+
 }  // namespace
 
 ChestOffer OfferFor(int slot) {
-  using namespace chest_slots;
-  const SlotState state = StateOf(slot);
+  const SlotState state = chest_slots::StateOf(slot);
   if (state == SlotState::kReady) return ChestOffer::kOpen;
-  if (state == SlotState::kUnlocking)
-    return SecondsLeft(slot) >= kSkipSeconds ? ChestOffer::kSkip : ChestOffer::kOpenByVideo;
-  const int unlocking = CountUnlocking();
-  if (unlocking == 0) return ChestOffer::kStart;
-  return unlocking < kMostUnlocking ? ChestOffer::kParallel : ChestOffer::kAnotherChest;
+  if (state != SlotState::kUnlocking) return checkAnyParellelAndAnother();
+  return chest_slots::SecondsLeft(slot) >= chest_slots::kSkipSeconds ? ChestOffer::kSkip : ChestOffer::kOpenByVideo;
 }
 
 void ChestPopupView::Show(int slot) const {
@@ -42,42 +44,46 @@ void ChestPopupView::Show(int slot) const {
   ChestHeaderImage->picture = chest.closed;
   ChestHeaderTxt->text = stored.table_name;
   ChestTypeText->text = chest.title;
+  ChestCoinText->text = fmt::format("Up To {}", chest.GetCoinValue());
+  ChestDiamondText->text = fmt::format("Up To {}", chest.GetDiamondValue());
+  ChestBlueTicketText->text = fmt::format("x{}-{} Pieces", chest.GetPiecesMinValue(), chest.GetPiecesMaxValue());
+  GetDisplayCoinDiamondObjMain(chest);
+
+  const bool locked = chest_slots::StateOf(slot) == SlotState::kLocked;
+  const int left = chest_slots::SecondsLeft(slot);
   unlock_time->text = GetStringTime(GetTime(stored.kind));
-  ShowRewards(chest);
-  ShowFacts(slot, chest);
-  ShowOffers(slot);
+  GurantedDataDisplayAndUsed(locked ? chest.guaranteed : std::nullopt);
+  UnlockingTakesObj->SetActive(!locked);
+  time_left->text = left > 0 ? fmt::format(" {} ", GetStringTime(left)) : "Ready!";
+  CentreShown(*facts);
+
+  ShowOffer(OfferFor(slot));
+  ShowPrice(chest_slots::OpenNowPrice(slot));
 }
 
-void ChestPopupView::ShowRewards(const ChestRecord& chest) const {
-  ChestCoinText->text = fmt::format("Up To {}", Whole(chest.Coins._Max));
+void ChestPopupView::GetDisplayCoinDiamondObjMain(const ChestRecord& chest) const {
   DiamondObjMain->SetActive(chest.diamond.has_value());
-  if (chest.diamond) ChestDiamondText->text = fmt::format("Up To {}", Whole(chest.diamond->_Max));
-  ChestBlueTicketText->text =
-      fmt::format("x{}-{} Pieces", Whole(chest.pieces._Min), Whole(chest.pieces._Max));
   CentreShown(*rewards);
 }
 
-void ChestPopupView::ShowFacts(int slot, const ChestRecord& chest) const {
-  const bool started = chest_slots::StateOf(slot) != SlotState::kLocked;
-  GuaranteedObj->SetActive(chest.guaranteed && !started);
-  if (chest.guaranteed) {
-    guaranteed_seal->picture = GurantedSprite(*chest.guaranteed);
-    guaranteed_text->text = NameOf(*chest.guaranteed) + " Pieces";
-  }
-  UnlockingTakesObj->SetActive(started);
-  const int left = chest_slots::SecondsLeft(slot);
-  time_left->text = left > 0 ? fmt::format(" {} ", GetStringTime(left)) : "Ready!";
-  CentreShown(*facts);
+void ChestPopupView::GurantedDataDisplayAndUsed(std::optional<Rarity> guaranteed) const {
+  GuaranteedObj->SetActive(guaranteed.has_value());
+  if (!guaranteed) return;
+  guaranteed_seal->picture = GurantedSprite(*guaranteed);
+  guaranteed_text->text = NameOf(*guaranteed) + " Pieces";
 }
 
-void ChestPopupView::ShowOffers(int slot) const {
-  const ChestOffer offer = OfferFor(slot);
+void ChestPopupView::ShowOffer(ChestOffer offer) const {
   for (std::size_t each = 0; each < offers.size(); ++each)
     offers[each]->SetActive(each == static_cast<std::size_t>(offer));
   OpenNowBtnUsed->SetActive(offer != ChestOffer::kOpen);
-  const int price = chest_slots::OpenNowPrice(slot);
-  ChestOpenNowDimondValueText->text = std::to_string(price);
-  ChestOpenNowDimondValueText->color = wallet::CanAfford(Money::Diamonds(price)) ? kWhite : kTooDear;
+}
+
+void ChestPopupView::ShowPrice(int diamonds) const {
+  const int missing = diamonds - wallet::Diamonds();
+  ChestOpenNowDimondValueText->text = std::to_string(diamonds);
+  ChestOpenNowDimondValueText->color = missing > 0 ? kTooDear : kWhite;
+  shortage->text = missing > 0 ? DiamondShortage(missing) : "";
 }
 
 }  // namespace carrom

@@ -36,14 +36,16 @@ struct ChestPopupView {
   std::array<Handle<Node>, kChestOfferCount> offers;  ///< By `ChestOffer`.
   Handle<Node> OpenNowBtnUsed;
   Handle<Label> ChestOpenNowDimondValueText;
+  Handle<Label> shortage;  ///< Says why that button does nothing, when it does nothing.
 
   /// Draws the chest in `slot` as it is now.
   void Show(int slot) const;
 
  private:
-  void ShowRewards(const ChestRecord& chest) const;
-  void ShowFacts(int slot, const ChestRecord& chest) const;
-  void ShowOffers(int slot) const;
+  void GetDisplayCoinDiamondObjMain(const ChestRecord& chest) const;
+  void GurantedDataDisplayAndUsed(std::optional<Rarity> guaranteed) const;
+  void ShowOffer(ChestOffer offer) const;
+  void ShowPrice(int diamonds) const;
 };
 
 }  // namespace carrom

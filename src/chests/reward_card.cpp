@@ -44,18 +44,33 @@ void MoneyFace::Show(CardReward reward) const {
   amount.amount->text = Abbreviated(reward.amount);
 }
 
-void RewardCard::Show(CardReward reward) const {
+void RewardCard::SetUp(CardReward reward) const {
+  root->Hide();
+  if (!item) return ShowMoney(reward);
+  if (!reward.IsPieces()) return;
   halo->color = GlowOf(reward);
-  if (reward.IsPieces()) {
-    item->Show(reward.item());
-    pieces->text = "x" + std::to_string(reward.amount);
-    unlocked->Hide();
-    return;
-  }
+  item->Show(reward.item());
+  pieces->text = "x" + std::to_string(reward.amount);
+  unlocked->Hide();
+}
+
+void RewardCard::ShowMoney(CardReward reward) const {
   const bool pays = reward.kind != Kind::kNothing;
+  halo->color = GlowOf(reward);
   money.stand->node().SetActive(pays);
   if (pays) money.Show(reward);
   if (mystery) mystery->SetActive(!pays);
+}
+
+void RewardCard::Reveal(CardReward reward) const {
+  const bool precious = reward.IsPieces() && EntryOf(reward.item()).rarity >= Rarity::kEpic;
+  root->Show();
+  animator->SetTrigger(precious ? "GrandReveal" : "Reveal");
+}
+
+void RewardCard::PlayUnlock() const {
+  if (item) item->PlayUnlock();
+  effects->SetTrigger(unlock_clip);
 }
 
 }  // namespace carrom

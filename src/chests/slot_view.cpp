@@ -13,7 +13,7 @@ void SlotView::Show(int slot) const {
 
   const StoredChest chest = chest_slots::ChestIn(slot);
   const int left = chest_slots::SecondsLeft(slot);
-  chests[shown]->picture = WonChest(chest.table_id, chest.kind).closed;
+  AllChestImage[shown]->picture = WonChest(chest.table_id, chest.kind).closed;
   (state == SlotState::kLocked ? unlock_time : ResetTimeTxt)->text = GetShortStringTime(left);
   // In steps, so that a home screen at rest is not drawn again every second.
   constexpr float kSteps = 50;

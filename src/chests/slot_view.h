@@ -10,7 +10,7 @@ struct SlotView {
   /// By `SlotState`; all but the empty one are buttons.
   std::array<Handle<Node>, 4> looks;
   /// Likewise, the chest on each.
-  std::array<Handle<Image>, 4> chests;
+  std::array<Handle<Image>, 4> AllChestImage;
   Handle<Label> unlock_time;
   Handle<Label> ResetTimeTxt;  ///< The time that is left.
   Handle<Image> progress;

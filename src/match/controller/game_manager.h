@@ -93,6 +93,8 @@ class GameManager final : public Component {
   float HexaScale = 1;  ///< What the board, the pieces and the striker's force are multiplied by.
   bool MiniGameHomeInterstial = false;  ///< The player has just left the Lucky Shot.
   bool _IsAnyMenuEnable = false;
+  /// That slot holds a chest.
+  static bool AllChestSlot(int slot) { return keys::ChestOpenSlotData(slot).IsSet(); }
 
   // The match.
 

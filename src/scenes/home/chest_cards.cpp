@@ -1,6 +1,7 @@
 #include "scenes/home/chest_cards.h"
 
 #include "engine/graphics/particles.h"
+#include "scenes/home/chest_card_motion.h"
 #include "scenes/home/equipment_cards.h"
 #include "shell/ui/flourishes.h"
 
@@ -8,15 +9,23 @@ namespace carrom {
 namespace {
 
 constexpr Vec2 kCardSize = ItemCardSize(ItemKind::kStriker);
-/// Where a card stands when it has been revealed, and how large.
-constexpr Vec2 kStage{0, -150};
-constexpr float kStageScale = 1.5f;
 /// The picture of a card has its shadow within its box; this is the card itself.
 constexpr Box kCardFace = at::Fill(4, 4, 4, 14);
 
-constexpr std::array<const char*, kCardCount> kNames{
-    "CoinCard",         "DiamondCard",       "FirstPuckCard",   "SecondPuckCard",
-    "FirstStrikerCard", "SecondStrikerCard", "QuestionMarkCard"};
+struct CardNames {
+  const char* node;
+  const char* unlock_clip = "";
+};
+
+constexpr std::array<CardNames, kCardCount> kNames{{
+    {"CoinCard"},
+    {"DiamondCard"},
+    {"FirstPuckCard", "2MarbleUnlock"},
+    {"SecondPuckCard", "3MarbleUnlock"},
+    {"FirstStrikerCard", "4ShooterUnlock"},
+    {"SecondStrikerCard", "5ShooterUnlock"},
+    {"QuestionMarkCard", "QuestionMarkUnlock"},
+}};
 
 Image& StretchedArt(Node& parent, std::string_view path) {
   Image& art = kit::Art(parent, path, at::Fill());
@@ -69,99 +78,66 @@ Node& BuildUnlockedMark(Node& face) {
   return mark;
 }
 
+/// The pieces that pour from `badge` into the bar at the foot of `face`.
+Animator::Clip BuildPouringPieces(Node& face, Node& badge) {
+  constexpr int kPieces = 7;
+  Node& bar = face.AddChild("BarMiddle", at::Bottom(-30, -62, 0, 0));
+  std::vector<Handle<Node>> pieces;
+  for (int made = 0; made < kPieces; ++made) {
+    pieces.emplace_back(kit::Art(face, "Icons/Pieces", at::Centre(0, 0, 56, 56)).node());
+    pieces.back()->SetScale(0);
+  }
+  return [pieces, &badge, &bar] { return card_motion::Pour(pieces, badge, bar); };
+}
+
 void BuildItemFace(Node& face, Card card, RewardCard& view) {
   const bool is_puck = card == kFirstPuckCard || card == kSecondPuckCard;
-  view.item =
-      BuildItemCard(face.AddChild(kNames[card], at::Fill()), is_puck ? Item::PuckSet(0) : Item::Striker(0));
-  Node& badge = kit::Panel(face, "UI/Toast", at::TopRight(-66, is_puck ? 318 : 240, 176, 104));
-  badge.SetScale(0.66f);
-  view.pieces =
-      kit::Text(badge, "", at::Fill(22, 6, 22, 14), theme::kTitle.Sized(58).Colored(theme::kReward));
+  view.item = BuildItemCard(face.AddChild(kNames[card].node, at::Fill()), is_puck ? Item::PuckSet(0) : Item::Striker(0));
+  Node& badge = face.AddChild("Share", at::TopRight(-66, is_puck ? 318 : 240, 0, 0));
+  Node& plate = kit::Panel(badge, "UI/Toast", at::Centre(0, 0, 176, 104));
+  plate.SetScale(0.66f);
+  view.pieces = kit::Text(plate, "", at::Fill(22, 6, 22, 14), theme::kTitle.Sized(58).Colored(theme::kReward));
+  kit::PopIn(badge, 0.1f);
+  view.effects->Define("Pieces", BuildPouringPieces(face, badge));
   view.unlocked = BuildUnlockedMark(face);
 }
 
-/// The parts of a card that move when it is turned over.
-struct Sides {
-  Node& turn;
-  Node& face;
-  Node& back;
-  Node& halo;
-
-  void ShowFace(bool up) const {
-    face.SetActive(up);
-    back.SetActive(!up);
-  }
-};
-
-/// A white flash over `face`, and a burst of the `sparks` behind it.
-Animator& BuildFlash(Node& face, Node& sparks) {
-  Node& white = kit::Panel(face, "UI/Rounded", kCardFace);
-  white.opacity = 0;
-  // The summary shows the card again, and should not replay the burst.
-  sparks.Add<PlayWhileShown>([&sparks] { return tween::Delay(1.4f).Then([&sparks] { sparks.Hide(); }); });
-  return white.Add<Animator>().Define("Flash", [&white, &sparks] {
-    white.opacity = 1;
-    sparks.Hide();
-    sparks.Show();
-    return tween::Fade(white, 0, 0.35f, Ease::kInQuad);
-  });
-}
-
-/// Leaps from the chest with its back up, and turns over in a flash.
-Tween Reveal(Node& root, const Sides& sides, Animator& flash, Vec2 from) {
-  constexpr float kLeapSeconds = 0.28f;
-  root.SetPosition(from);
-  root.SetScale(0.25f);
-  root.rotation = -24;
-  sides.turn.SetScale(1);
-  sides.halo.SetScale(0);
-  sides.ShowFace(false);
-  return tween::Move(root, kStage, kLeapSeconds, Ease::kOutCubic)
-      .With(tween::Scale(root, kStageScale, kLeapSeconds, Ease::kOutCubic))
-      .With(tween::Rotate(root, 0, kLeapSeconds))
-      .Then(tween::Scale(sides.turn, {0.02f, 1.08f}, 0.09f, Ease::kInQuad))
-      .Then([sides, &flash] {
-        sides.ShowFace(true);
-        flash.SetTrigger("Flash");
-      })
-      .Then(tween::Scale(sides.turn, 1, 0.22f, Ease::kOutBack))
-      .With(tween::Scale(sides.halo, 1, 0.4f));
-}
-
-Tween GrowInSummary(Node& root, const Sides& sides) {
-  root.SetScale(0);
-  root.rotation = 0;
-  sides.turn.SetScale(1);
-  sides.halo.SetScale(0);
-  sides.ShowFace(true);
-  return tween::Scale(root, 1, 0.5f, Ease::kOutBack);
-}
-
-}  // namespace
-
-RewardCard BuildRewardCard(Node& table, Card card, Vec2 chest_mouth) {
-  Node& root = table.AddChild("RewardCard", at::Centre(0, 0, kCardSize.x, kCardSize.y));
-  root.Hide();
+card_motion::Parts BuildParts(Node& root) {
   Node& halo = kit::Rays(root, at::Centre(0, 0, 980, 980), kWhite);
   Node& sparks = kit::Sparks(root, {});
   sparks.scale = {1.5f, 1.7f};
   Node& turn = root.AddChild("Turn", at::Fill());
-  const Sides sides{turn, turn.AddChild("Face", at::Fill()), StretchedArt(turn, "Cards/Back").node(), halo};
+  Node& face = turn.AddChild("Face", at::Fill());
+  Node& back = StretchedArt(turn, "Cards/Back").node();
+  Node& white = kit::Panel(turn, "UI/Rounded", kCardFace);
+  white.opacity = 0;
+  return {root, turn, face, back, white, halo, sparks};
+}
 
-  RewardCard view{.root = root, .animator = root.Add<Animator>(), .halo = halo.Get<Image>()};
+}  // namespace
+
+RewardCard BuildRewardCard(Node& table, Card card, Node& chest) {
+  Node& root = table.AddChild("RewardCard", at::Centre(0, 0, kCardSize.x, kCardSize.y));
+  root.Hide();
+  const card_motion::Parts parts = BuildParts(root);
+  RewardCard view{.root = root,
+                  .animator = root.Add<Animator>(),
+                  .effects = parts.turn.Add<Animator>(),
+                  .unlock_clip = kNames[card].unlock_clip,
+                  .halo = parts.halo.Get<Image>()};
   if (card == kCoinCard || card == kDiamondCard || card == kQuestionMarkCard) {
-    view.money = BuildMoneyFace(sides.face);
+    view.money = BuildMoneyFace(parts.face);
   } else {
-    BuildItemFace(sides.face, card, view);
+    BuildItemFace(parts.face, card, view);
   }
-  if (card == kQuestionMarkCard) view.mystery = BuildMystery(sides.face);
+  if (card == kQuestionMarkCard) view.mystery = BuildMystery(parts.face);
 
-  Animator& flash = BuildFlash(sides.face, sparks);
-  view.flash = flash;
-  view.animator
-      ->Define("Reveal",
-               [&root, sides, &flash, chest_mouth] { return Reveal(root, sides, flash, chest_mouth); })
-      .Define("Summary", [&root, sides] { return GrowInSummary(root, sides); });
+  view.animator->Define("Reveal", [parts, &chest] { return card_motion::Reveal(parts, chest); })
+      .Define("GrandReveal", [parts, &chest] { return card_motion::GrandReveal(parts, chest); })
+      .Define("PutAway", [parts] { return card_motion::PutAway(parts); })
+      .Define("Summary", [parts] { return card_motion::GrowInSummary(parts); });
+  if (!view.unlock_clip.empty())
+    view.effects->Define(view.unlock_clip, [parts] { return card_motion::Celebrate(parts); });
   return view;
 }
 

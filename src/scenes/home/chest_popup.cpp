@@ -9,8 +9,10 @@ namespace {
 using kit::Tone;
 
 constexpr float kContentWidth = 820;
-constexpr Box kOfferBox = at::Bottom(0, -222, 620, 132);
-constexpr Box kOpenNowBox = at::Bottom(0, -78, 620, 132);
+constexpr Box kOfferBox = at::Bottom(0, -258, 620, 132);
+constexpr Box kOpenNowBox = at::Bottom(0, -114, 620, 132);
+/// A button that costs something comes this late, so that the second of a double tap does not land on it.
+constexpr float kButtonDelay = 0.25f;
 
 /// A button in the place of the offers, and what it does.
 struct OfferButton {
@@ -24,7 +26,7 @@ struct OfferButton {
 
 constexpr std::array<OfferButton, 5> kOfferButtons{{
     {ChestOffer::kStart, "ChestStart", Tone::kGo, "Start Unlock", "Icons/Key",
-     &ChestControll::ChestBtnMethod},
+     &ChestControll::StartBtnMethod},
     {ChestOffer::kParallel, "ChestParallel", Tone::kVideo, "Unlock This Too", kit::kVideoIcon,
      &ChestControll::ParellelBtnMethod},
     {ChestOffer::kSkip, "ChestSkip", Tone::kVideo, "Skip 90 Minutes", kit::kVideoIcon,
@@ -38,6 +40,7 @@ void BuildHeading(Node& paper, ChestPopupView& view) {
   Node& window = kit::Panel(paper, "UI/CardWindowTeal", at::Top(0, 190, kContentWidth, 380));
   kit::Art(window, "UI/Glow", at::Centre(0, -20, 420, 340), theme::kPaper.WithAlpha(0.4f));
   view.ChestHeaderImage = kit::Art(window, "", at::Centre(0, -42, 340, 312));
+  kit::Bob(view.ChestHeaderImage->node(), 12, 2.4f);
   kit::Twinkles(window, at::Fill(150, 40, 150, 110), 2);
   view.ChestTypeText = kit::Text(window, "", at::Bottom(0, -44, 700, 70), theme::kTitle.Sized(54));
 }
@@ -93,23 +96,29 @@ void BuildOffers(Node& paper, ChestPopupView& view) {
       kit::Text(paper, "Two chests are unlocking already.\nThis one has to wait its turn.", kOfferBox,
                 theme::kBodyInk)
           .node();
+  for (const Handle<Node>& offer : view.offers) kit::PopIn(*offer, kButtonDelay);
+}
 
+void BuildOpenNow(Node& paper, ChestPopupView& view) {
   Button& open_now = kit::TextButton(paper, "ChestOpenNow", kOpenNowBox, Tone::kNeutral, "Open Now");
   kit::CaptionOf(open_now).node().box = at::Fill(20, 0, 230, 0);
   view.OpenNowBtnUsed = open_now.node();
   view.ChestOpenNowDimondValueText =
       kit::Amount(kit::FaceOf(open_now), kit::kDiamondIcon, at::Right(-116, 0, 196, 80)).amount;
   view.ChestOpenNowDimondValueText->style = theme::kButton.Sized(44);
+  kit::PopIn(open_now.node(), kButtonDelay);
+  view.shortage = kit::Text(paper, "", at::Bottom(0, -24, kContentWidth, 40), theme::kBody.Sized(30).Colored(theme::kAlert));
 }
 
 }  // namespace
 
 ChestPopupView BuildChestPopup(Node& screen) {
-  const kit::TitledPopup dialog = kit::Dialog(screen, "ChestPopup", "", {kContentWidth + 100, 1204});
+  const kit::TitledPopup dialog = kit::Dialog(screen, "ChestPopup", "", {kContentWidth + 100, 1240});
   ChestPopupView view{.ChestRoot = dialog.popup, .ChestHeaderTxt = dialog.title};
   BuildHeading(dialog.content, view);
   BuildContents(dialog.content, view);
   BuildOffers(dialog.content, view);
+  BuildOpenNow(dialog.content, view);
   return view;
 }
 

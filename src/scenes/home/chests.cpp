@@ -25,7 +25,7 @@ Node& BuildLook(Node& place, SlotView& view, SlotState state, const std::string&
   kit::Panel(look, "UI/Card" + colour, at::Fill());
   kit::Panel(look, "UI/CardWindow" + colour, at::Fill(16, 16, 16, 96));
   view.looks[IndexOf(state)] = look;
-  view.chests[IndexOf(state)] = kit::Art(look, "", kChestBox);
+  view.AllChestImage[IndexOf(state)] = kit::Art(look, "", kChestBox);
   return look;
 }
 
@@ -53,7 +53,7 @@ void BuildUnlockingLook(Node& place, SlotView& view) {
 
 void BuildReadyLook(Node& place, SlotView& view) {
   Node& look = BuildLook(place, view, kReady, "Ready", "Legendary");
-  Node& chest = view.chests[IndexOf(kReady)]->node();
+  Node& chest = view.AllChestImage[IndexOf(kReady)]->node();
   chest.box.position.y += chest.box.size.y * 0.4f;
   chest.box.pivot.y += 0.4f;
   kit::Rock(chest);
@@ -86,14 +86,15 @@ void BindSlot(const SlotView& view, int slot, ChestControll& chests) {
 }  // namespace
 
 void BuildChests(const HomeLayout& home) {
-  ChestControll::View view{.popup = BuildChestPopup(*home.screen),
-                           .ceremony = BuildChestScreen(*home.screen)};
-  for (int slot = 0; slot < kChestSlotCount; ++slot)
-    view.AllChestObj[slot] = BuildSlot(*home.chest_row, slot);
+  ChestControll::SlotViews slots;
+  for (int slot = 0; slot < kChestSlotCount; ++slot) slots[slot] = BuildSlot(*home.chest_row, slot);
+  const ChestPopupView popup = BuildChestPopup(*home.screen);
+  const ChestCeremony::View ceremony = BuildChestScreen(*home.screen);
 
-  auto& chests = home.screen->Add<ChestControll>(view);
-  for (int slot = 0; slot < kChestSlotCount; ++slot) BindSlot(view.AllChestObj[slot], slot, chests);
-  BindChestPopup(view.popup, chests);
+  auto& chests = home.screen->AddChild("ChestControll").Add<ChestControll>(slots, popup, ceremony);
+  for (int slot = 0; slot < kChestSlotCount; ++slot) BindSlot(slots[slot], slot, chests);
+  BindChestPopup(popup, chests);
+  BindChestScreen(ceremony, chests);
 }
 
 }  // namespace carrom

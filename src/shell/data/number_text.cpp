@@ -30,4 +30,8 @@ std::string Abbreviated(double amount) {
   return Grouped(static_cast<int>(std::lround(std::fmax(amount, 0))));
 }
 
+std::string DiamondShortage(int missing) {
+  return fmt::format("You need {} more diamond{}", missing, missing == 1 ? "" : "s");
+}
+
 }  // namespace carrom

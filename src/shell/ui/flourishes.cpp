@@ -122,6 +122,15 @@ Animator::Clip Celebration(Node& node) {
   };
 }
 
+Tween Shake(Node& node, float degrees, float seconds) {
+  constexpr float kShakesPerSecond = 11;
+  const auto rattle = [&node, degrees, seconds](float t) {
+    const float swell = Direction(180 * t).y;
+    node.rotation = degrees * swell * Direction(360 * kShakesPerSecond * seconds * t).y;
+  };
+  return {seconds, Ease::kLinear, rattle};
+}
+
 void Bob(Node& node, float height, float seconds) {
   node.Add<PlayWhileShown>([&node, rest = node.position(), height, seconds] {
     const auto place = [&node, rest, height](float phase) {

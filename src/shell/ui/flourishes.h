@@ -20,6 +20,9 @@ Node& Fireworks(Node& parent, const Box& box, float delay);
 /// A clip in which `node` swells for half a second, in a burst of sparks.
 Animator::Clip Celebration(Node& node);
 
+/// Rattles `node` from side to side by up to `degrees`, most in the middle of the time.
+Tween Shake(Node& node, float degrees, float seconds);
+
 /// Floats up and down by `height`, once in `seconds`.
 void Bob(Node& node, float height, float seconds);
 /// Fades in while it glides to its place from `offset` away, after `delay` seconds.
