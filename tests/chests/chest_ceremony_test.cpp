@@ -30,34 +30,6 @@ std::map<std::string, double> Possessions() {
 
 class CeremonyTest : public ChestTest {
  protected:
-  /// The item of `kind` whose card is on the screen.
-  Item ItemShown(ItemKind kind) {
-    const std::vector<std::string> texts = Texts();
-    for (const Item item : AllOf(kind)) {
-      if (std::ranges::count(texts, EntryOf(item).name) > 0) return item;
-    }
-    throw DriveError("no card of that kind is shown");
-  }
-
-  /// The number in the first text on the screen that is `prefix` and a number.
-  int NumberShown(const std::string& prefix) {
-    for (std::string text : Texts()) {
-      std::erase(text, ',');
-      const bool fits = text.starts_with(prefix) && text.size() > prefix.size() &&
-                        text.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
-      if (fits) return std::stoi(text.substr(prefix.size()));
-    }
-    throw DriveError("no number is shown");
-  }
-
-  /// The amount on the coin or diamond card that is shown: the text after its heading.
-  int AmountShown(const std::string& heading) {
-    const std::vector<std::string> texts = Texts();
-    std::string amount = texts.at(std::ranges::find(texts, heading) - texts.begin() + 1);
-    std::erase(amount, ',');
-    return std::stoi(amount);
-  }
-
   void OpenFirstSlot() {
     Press("Chest0Ready");
     WaitForControl("ChestTap");
@@ -202,6 +174,25 @@ TEST_F(CeremonyTest, ABoughtChestOpensAtOnceAndIsKeptThroughQuittingBeforeItIsSh
   }
   EXPECT_TRUE(chest_slots::IsFull());
   EXPECT_EQ(keys::QuestUsed(7).Get(), kBoughtChestCount);
+}
+
+TEST_F(CeremonyTest, ASecondChestStartsAfreshAfterTheFirstWasLeftInMidSummary) {
+  StoreReady(ChestType::Bronze, 0);
+  OpenFirstSlot();
+  for (int card = 0; card < 3; ++card) NextCard(1);
+  WatchVideo("ChestBonus");
+  NextCard(0);
+  WaitForControl("ChestContinue");
+  Back();
+  Back();
+  Wait(0.3);
+
+  StoreReady(ChestType::Bronze, 0);
+  OpenFirstSlot();
+  EXPECT_THAT(Texts(), IsSupersetOf({"Coins", "2", "Tap to collect"}));
+  EXPECT_FALSE(Sees("Standard") || Sees("Your rewards"));
+  for (int card = 0; card < 3; ++card) NextCard(1);
+  EXPECT_TRUE(CanTap("ChestBonus"));
 }
 
 /// The same chest from the same seed, taken in every way.

@@ -61,6 +61,7 @@ TEST_F(ChestPopupTest, ASecondChestTakesAVideoAndAThirdWaits) {
   Press("AdClose");
   EXPECT_EQ(StateOf(1), SlotState::kLocked);
   WatchVideo("ChestParallel");
+  Wait(1);
   EXPECT_THAT(Offers(), ElementsAre("ChestSkip", "ChestOpenNow"));
 
   Press("ChestPopupClose");
@@ -68,7 +69,7 @@ TEST_F(ChestPopupTest, ASecondChestTakesAVideoAndAThirdWaits) {
   EXPECT_THAT(Offers(), ElementsAre("ChestOpenNow"));
   EXPECT_TRUE(Sees("Two chests are unlocking"));
   MoveClock(GetTime(ChestType::Gold));
-  Frame();
+  Wait(1);
   EXPECT_THAT(Offers(), ElementsAre("ChestStart", "ChestOpenNow"));
 }
 
@@ -89,6 +90,7 @@ TEST_F(ChestPopupTest, OpeningForDiamondsChargesOnceAndOnlyWhenTheyCoverIt) {
   Press("ChestOpenNow");
   EXPECT_EQ(StateOf(0), SlotState::kLocked);
   EXPECT_EQ(wallet::Diamonds(), 17);
+  EXPECT_TRUE(Sees("You need 1 more diamond"));
 
   wallet::Credit(Money::Diamonds(19));
   Tap("ChestOpenNow");
@@ -99,11 +101,25 @@ TEST_F(ChestPopupTest, OpeningForDiamondsChargesOnceAndOnlyWhenTheyCoverIt) {
   EXPECT_EQ(keys::QuestUsed(7).Get(), 1);
 }
 
+TEST_F(ChestPopupTest, TheSecondOfADoubleTapSpendsNothingAndStartsNoVideo) {
+  wallet::Credit(Money::Diamonds(100));
+  const auto double_tap = [this](Vec2 position) {
+    TapAt(position);
+    Wait(0.2);
+    TapAt(position);
+    Wait(1);
+  };
+  double_tap({410, 1370});  // on the second slot, where "Open Now" comes to lie
+  ASSERT_EQ(StateOf(1), SlotState::kLocked);
+  double_tap({540, 1215});
+  EXPECT_THAT(Offers(), ElementsAre("ChestSkip", "ChestOpenNow"));
+}
+
 TEST_F(ChestPopupTest, AChestThatBecomesReadyUnderItsPopupOpensForNothing) {
   const int diamonds = wallet::Diamonds();
   StartGold();
   MoveClock(GetTime(ChestType::Gold));
-  Frame();
+  Wait(1);
   EXPECT_THAT(Offers(), ElementsAre("ChestOpen"));
   Press("ChestOpen");
   WaitForControl("ChestTap");

@@ -69,6 +69,32 @@ TEST_F(ChestRulesTest, EachTableDealsWhatItPromisesAndEveryItemFromItsOwnArenaOn
   for (int bought = 0; bought < kBoughtChestCount; ++bought) ExpectPromisesKept(BoughtChest(bought));
 }
 
+TEST_F(ChestRulesTest, EachCardDrawsFromTheRaritiesOfItsKind) {
+  // The initials of the rarities, for the two puck cards and then the two striker cards.
+  using Initials = std::array<std::set<char>, 4>;
+  const std::vector<std::pair<ChestRecord, Initials>> cases{
+      {WonChest(7, ChestType::Bronze), {{{'S'}, {}, {'S'}, {}}}},
+      {WonChest(7, ChestType::Silver), {{{'S', 'R'}, {}, {'S'}, {'R'}}}},
+      {WonChest(7, ChestType::Gold), {{{'S', 'R', 'E'}, {}, {'R'}, {'S', 'E'}}}},
+      {WonChest(7, ChestType::Platinum), {{{'R'}, {'E'}, {'R'}, {'E'}}}},
+      {WonChest(7, ChestType::Diamond), {{{'R'}, {'E'}, {'L'}, {'R', 'E'}}}},
+      {BoughtChest(0), {{{'R'}, {'S'}, {'R'}, {'S'}}}},
+      {BoughtChest(1), {{{'E'}, {'S', 'R'}, {'E'}, {'S', 'R'}}}},
+      {BoughtChest(2), {{{'E'}, {'S', 'R'}, {'L'}, {'R', 'E'}}}},
+  };
+  RandomSource random(5);
+  for (const auto& [chest, expected] : cases) {
+    Initials seen;
+    for (int round = 0; round < 200; ++round) {
+      const ChestContents cards = RollChest(chest, random);
+      for (int card = kFirstPuckCard; card <= kSecondStrikerCard; ++card) {
+        if (cards[card].IsPieces()) seen[card - kFirstPuckCard].insert(NameOf(EntryOf(cards[card].item()).rarity).front());
+      }
+    }
+    EXPECT_EQ(seen, expected) << chest.title;
+  }
+}
+
 TEST(ChestRollsTest, PiecesAreSharedOutWithTheRemainderLast) {
   using Shares = std::array<int, kCardCount>;
   EXPECT_EQ(SharePieces(11, 3), (Shares{0, 0, 5, 0, 6, 0}));
@@ -101,6 +127,8 @@ TEST_F(ChestRulesTest, DataThatADrawCouldNotUseIsRefusedByChestAndField) {
        "Silver"},
       {R"("MarbleEpicArray": [10, 11])", R"("MarbleEpicArray": [21])", "AllRoomData[0].MarbleEpicArray", ""},
       {R"("TotalTicket": 4)", R"("TotalTicket": 7)", "TotalTicket", "Silverchest"},
+      {R"([16, 24], "TotalTicket": 5)", R"([16, 24], "TotalTicket": 4)", "TotalTicket", "Gold"},
+      {R"("diamond": [15, 30],)", "", "diamond", "Prochest"},
       {"[25000, 40000]", "[40000, 25000]", "Coins", "Supremechest"},
   };
   std::ifstream file(CARROM_ASSET_SOURCES "/data/Chests.json");

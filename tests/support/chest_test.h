@@ -29,6 +29,34 @@ class ChestTest : public GameTest {
     Wait(seconds);
   }
 
+  /// The item of `kind` whose card is on the screen.
+  Item ItemShown(ItemKind kind) {
+    const std::vector<std::string> texts = Texts();
+    for (const Item item : AllOf(kind)) {
+      if (std::ranges::count(texts, EntryOf(item).name) > 0) return item;
+    }
+    throw DriveError("no card of that kind is shown");
+  }
+
+  /// The number in the first text on the screen that is `prefix` and a number.
+  int NumberShown(const std::string& prefix) {
+    for (std::string text : Texts()) {
+      std::erase(text, ',');
+      const bool fits = text.starts_with(prefix) && text.size() > prefix.size() &&
+                        text.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+      if (fits) return std::stoi(text.substr(prefix.size()));
+    }
+    throw DriveError("no number is shown");
+  }
+
+  /// The amount on the coin or diamond card that is shown: the text after its heading.
+  int AmountShown(const std::string& heading) {
+    const std::vector<std::string> texts = Texts();
+    std::string amount = texts.at(std::ranges::find(texts, heading) - texts.begin() + 1);
+    std::erase(amount, ',');
+    return std::stoi(amount);
+  }
+
   /// Takes the rest of the cards, and leaves the summary.
   void FinishCeremony(double seconds_a_card = 0) {
     do NextCard(seconds_a_card);

@@ -5,6 +5,9 @@
 namespace carrom {
 namespace {
 
+constexpr Vec2 kSize{496, 456};
+constexpr Vec2 kFoot{0.5f, 0.95f};  ///< As fractions of the size.
+
 // Places on the table, which is the middle of the screen. The chest is placed by its foot.
 constexpr Vec2 kShut{0, 300};
 constexpr Vec2 kDealing{0, 690};
@@ -119,7 +122,7 @@ Node& BuildTickets(Node& table, ChestCeremony::TicketStack& view) {
 }
 
 void BuildPictures(Node& box, ChestCeremony::ChestBox& view) {
-  Node& body = box.AddChild("Body", {.anchor = {0.5f, 0.95f}, .size = box.box.size, .pivot = box.box.pivot});
+  Node& body = box.AddChild("Body", {.size = kSize, .anchor = kFoot, .pivot = kFoot});
   view.closed = kit::Art(body, "", at::Fill());
   view.open = kit::Art(body, "", at::Fill());
   view.animator = body.Add<Animator>().Define("Deal", [&body] {
@@ -139,7 +142,7 @@ Node& BuildLight(Node& table, std::string_view path) {
 
 ChestBoxClips BuildChestBox(Node& table, ChestCeremony::View& view) {
   Node& afterglow = kit::Rays(table, at::Centre(0, 0, 2100, 2100), theme::kReward.WithAlpha(0.45f));
-  Node& box = table.AddChild("Chest", {.size = {496, 456}, .pivot = {0.5f, 0.95f}});
+  Node& box = table.AddChild("Chest", {.size = kSize, .pivot = kFoot});
   Node& glow = box.AddChild("Glow", at::Centre(0, 30, 0, 0));
   kit::Rays(glow, at::Centre(0, 0, 900, 900), theme::kReward.WithAlpha(0.8f));
   kit::Art(glow, "UI/Glow", at::Centre(0, 0, 640, 640), theme::kReward.WithAlpha(0.7f));
