@@ -111,8 +111,12 @@ class ChestCeremony : public Component {
   // Pieces, and what comes of them.
   Routine CallMarble1RelatedData() { return DealPieces(kFirstPuckCard, &ChestCeremony::UnlockMarble1Data); }
   Routine CallMarble2RelatedData() { return DealPieces(kSecondPuckCard, &ChestCeremony::UnlockMarble2Data); }
-  Routine CallShooter1RelatedData() { return DealPieces(kFirstStrikerCard, &ChestCeremony::UnlockShooter1Data); }
-  Routine CallShooter2RelatedData() { return DealPieces(kSecondStrikerCard, &ChestCeremony::UnlockShooter2Data); }
+  Routine CallShooter1RelatedData() {
+    return DealPieces(kFirstStrikerCard, &ChestCeremony::UnlockShooter1Data);
+  }
+  Routine CallShooter2RelatedData() {
+    return DealPieces(kSecondStrikerCard, &ChestCeremony::UnlockShooter2Data);
+  }
   Routine UnlockMarble1Data(PowerGrant grant) { return CelebrateUnlock(kFirstPuckCard, grant); }
   Routine UnlockMarble2Data(PowerGrant grant) { return CelebrateUnlock(kSecondPuckCard, grant); }
   Routine UnlockShooter1Data(PowerGrant grant) { return CelebrateUnlock(kFirstStrikerCard, grant); }

@@ -97,8 +97,9 @@ ChestRecord ReadWonChest(const Json& room, const Design& design, const Json& pic
   const Json record = room[design.record];
   ChestRecord chest = ReadRecord(record, design);
   chest.TotalTicket = record["TotalTicket"].Int(kFewestTickets, kMostTickets);
-  record["TotalTicket"].Require(!chest.diamond || HasCard(chest, kDiamondCard),
-                                "is too few for the " + chest.title + " to deal the diamonds that it promises");
+  record["TotalTicket"].Require(
+      !chest.diamond || HasCard(chest, kDiamondCard),
+      "is too few for the " + chest.title + " to deal the diamonds that it promises");
   ReadPicks(picks_by_tickets[design.name][std::to_string(chest.TotalTicket)], room, chest);
   return chest;
 }
@@ -133,7 +134,9 @@ const ChestRecord& BoughtChest(int ChestNo) { return Shared<ChestTables>().allPu
 
 int GetTime(ChestType kind) { return Shared<ChestTables>().AllChestTime[static_cast<std::size_t>(kind)]; }
 
-Picture GetSpriteChestImage(std::string_view ChestName) { return LoadPicture("Chests/" + std::string(ChestName)); }
+Picture GetSpriteChestImage(std::string_view ChestName) {
+  return LoadPicture("Chests/" + std::string(ChestName));
+}
 
 Picture GetSpriteOpenChestImage(std::string_view ChestName) {
   return LoadPicture("Chests/" + std::string(ChestName) + "Open");

@@ -16,7 +16,9 @@ int GetDiamondRandomValue(const ChestRecord& chest, RandomSource& random) {
   return chest.diamond ? Roll(*chest.diamond, random) : 0;
 }
 
-int GetRandomPiecesValue(const ChestRecord& chest, RandomSource& random) { return Roll(chest.pieces, random); }
+int GetRandomPiecesValue(const ChestRecord& chest, RandomSource& random) {
+  return Roll(chest.pieces, random);
+}
 
 /// The items of one chest's cards, drawn in the order of the fields.
 class Picks {

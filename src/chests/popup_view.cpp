@@ -35,7 +35,8 @@ ChestOffer OfferFor(int slot) {
   const SlotState state = chest_slots::StateOf(slot);
   if (state == SlotState::kReady) return ChestOffer::kOpen;
   if (state != SlotState::kUnlocking) return checkAnyParellelAndAnother();
-  return chest_slots::SecondsLeft(slot) >= chest_slots::kSkipSeconds ? ChestOffer::kSkip : ChestOffer::kOpenByVideo;
+  return chest_slots::SecondsLeft(slot) >= chest_slots::kSkipSeconds ? ChestOffer::kSkip
+                                                                     : ChestOffer::kOpenByVideo;
 }
 
 void ChestPopupView::Show(int slot) const {
@@ -46,7 +47,8 @@ void ChestPopupView::Show(int slot) const {
   ChestTypeText->text = chest.title;
   ChestCoinText->text = fmt::format("Up To {}", chest.GetCoinValue());
   ChestDiamondText->text = fmt::format("Up To {}", chest.GetDiamondValue());
-  ChestBlueTicketText->text = fmt::format("x{}-{} Pieces", chest.GetPiecesMinValue(), chest.GetPiecesMaxValue());
+  ChestBlueTicketText->text =
+      fmt::format("x{}-{} Pieces", chest.GetPiecesMinValue(), chest.GetPiecesMaxValue());
   GetDisplayCoinDiamondObjMain(chest);
 
   const bool locked = chest_slots::StateOf(slot) == SlotState::kLocked;

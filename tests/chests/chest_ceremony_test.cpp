@@ -53,15 +53,8 @@ TEST_F(CeremonyTest, TheWalletAndThePiecesGrowByWhatTheCardsShow) {
   NextCard(3);
   EXPECT_EQ(wallet::Diamonds(), before.diamonds + AmountShown("Diamonds"));
 
-  for (const ItemKind kind :
-       {ItemKind::kPuckSet, ItemKind::kPuckSet, ItemKind::kStriker, ItemKind::kStriker}) {
-    NextCard(0.8);
-    const Item item = ItemShown(kind);
-    const int share = NumberShown("x");
-    Wait(3);
-    const int spent = inventory::IsOwned(item) ? EntryOf(item).to_unlock : 0;
-    EXPECT_EQ(inventory::ProgressOf(item).held + spent, share);
-  }
+  for (const ItemKind kind : {ItemKind::kPuckSet, ItemKind::kPuckSet, ItemKind::kStriker, ItemKind::kStriker})
+    TakePieces(kind);
   FinishCeremony();
   EXPECT_TRUE(CanTap("HomeTab"));
 }

@@ -88,7 +88,8 @@ TEST_F(ChestRulesTest, EachCardDrawsFromTheRaritiesOfItsKind) {
     for (int round = 0; round < 200; ++round) {
       const ChestContents cards = RollChest(chest, random);
       for (int card = kFirstPuckCard; card <= kSecondStrikerCard; ++card) {
-        if (cards[card].IsPieces()) seen[card - kFirstPuckCard].insert(NameOf(EntryOf(cards[card].item()).rarity).front());
+        if (cards[card].IsPieces())
+          seen[card - kFirstPuckCard].insert(NameOf(EntryOf(cards[card].item()).rarity).front());
       }
     }
     EXPECT_EQ(seen, expected) << chest.title;

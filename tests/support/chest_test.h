@@ -3,6 +3,7 @@
 
 #include "chests/chest_data.h"
 #include "chests/chest_slots.h"
+#include "progression/equipment/inventory.h"
 #include "support/game_test.h"
 
 namespace carrom {
@@ -55,6 +56,19 @@ class ChestTest : public GameTest {
     std::string amount = texts.at(std::ranges::find(texts, heading) - texts.begin() + 1);
     std::erase(amount, ',');
     return std::stoi(amount);
+  }
+
+  /// Takes the next card, which is of `kind`, and expects its pieces in the inventory. Returns the coins that
+  /// it pays for spare ones.
+  int TakePieces(ItemKind kind) {
+    NextCard(0.8);
+    const Item item = ItemShown(kind);
+    const int share = NumberShown("x");
+    const bool was_owned = inventory::IsOwned(item);
+    Wait(3);
+    const int spent = inventory::IsOwned(item) && !was_owned ? EntryOf(item).to_unlock : 0;
+    EXPECT_EQ(inventory::ProgressOf(item).held + spent, share);
+    return Sees("Spare pieces") ? AmountShown("Spare pieces pay") : 0;
   }
 
   /// Takes the rest of the cards, and leaves the summary.

@@ -104,7 +104,7 @@ void ItemCard::DrawRarity() const {
 
 void ItemCard::DrawLock() const {
   const bool owned = inventory::IsOwned(item_);
-  view_.picture->color = owned ? kWhite : kLockedTint;
+  view_.picture->color = owned || !dims_locked ? kWhite : kLockedTint;
   view_.lock->SetActive(!owned);
   view_.hint->node().parent()->SetActive(!owned);
   if (!owned) view_.hint->text = HintFor(item_);

@@ -35,6 +35,9 @@ class ItemCard final : public Component {
 
   ItemCard(View view, Item item) : view_(std::move(view)), item_(item) {}
 
+  /// A locked item is greyed, unless the card shows it as a prize.
+  bool dims_locked = true;
+
   Item item() const { return item_; }
   /// Where power icons set out from.
   Vec2 PicturePosition() const { return view_.picture->node().WorldPosition(); }

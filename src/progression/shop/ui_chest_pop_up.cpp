@@ -85,9 +85,7 @@ void UIChestPopUp::ShowChestPrice() {
   const int missing = price - wallet::Diamonds();
   view.Popup2BtnCoinText->text = std::to_string(price);
   view.GenericPopUp2ChestBtn->SetInteractable(missing <= 0);
-  view.shortage->text = missing > 0
-                            ? fmt::format("You need {} more diamond{}", missing, missing == 1 ? "" : "s")
-                            : "Opens at once";
+  view.shortage->text = missing > 0 ? DiamondShortage(missing) : "Opens at once";
 }
 
 void UIChestPopUp::ShooterChestClaimBtnMethod(int No) {

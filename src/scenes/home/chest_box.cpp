@@ -132,7 +132,7 @@ void BuildPictures(Node& box, ChestCeremony::ChestBox& view) {
 }
 
 Node& BuildLight(Node& table, std::string_view path) {
-  Image& light = kit::Art(table, path, at::Centre(0, 0, 600, 600), Color::Hex(0xFFD98A));
+  Image& light = kit::Art(table, path, at::Centre(0, 0, 600, 600), Color::Hex(0xFFC04A));
   light.blend = Blend::kAdditive;
   light.node().opacity = 0;
   return light.node();
@@ -141,7 +141,7 @@ Node& BuildLight(Node& table, std::string_view path) {
 }  // namespace
 
 ChestBoxClips BuildChestBox(Node& table, ChestCeremony::View& view) {
-  Node& afterglow = kit::Rays(table, at::Centre(0, 0, 2100, 2100), theme::kReward.WithAlpha(0.45f));
+  Node& afterglow = kit::Rays(table, at::Centre(0, 0, 2100, 2100), Color::Hex(0x5CE1FF, 0.6f));
   Node& box = table.AddChild("Chest", {.size = kSize, .pivot = kFoot});
   Node& glow = box.AddChild("Glow", at::Centre(0, 30, 0, 0));
   kit::Rays(glow, at::Centre(0, 0, 900, 900), theme::kReward.WithAlpha(0.8f));

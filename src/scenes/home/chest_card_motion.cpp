@@ -77,7 +77,7 @@ Tween GrandReveal(const Parts& card, const Node& chest) {
       .Then(kit::Shake(card.root, 4, kSuspenseSeconds))
       .With(tween::Scale(card.halo, 0.9f, kSuspenseSeconds))
       .With(tween::Fade(card.white, 0.5f, kSuspenseSeconds, Ease::kInQuad))
-      .Then(TurnOver(card, 1.4f));
+      .Then(TurnOver(card, 1.25f));
 }
 
 Tween PutAway(const Parts& card) {
@@ -97,7 +97,8 @@ Tween GrowInSummary(const Parts& card) {
 }
 
 Tween Celebrate(const Parts& card) {
-  return Flash(card).With(tween::Scale(card.turn, 1.12f, 0.12f).Then(tween::Scale(card.turn, 1, 0.38f, Ease::kOutBack)));
+  return Flash(card).With(
+      tween::Scale(card.turn, 1.12f, 0.12f).Then(tween::Scale(card.turn, 1, 0.38f, Ease::kOutBack)));
 }
 
 Tween Pour(const std::vector<Handle<Node>>& pieces, Node& from, const Node& to) {

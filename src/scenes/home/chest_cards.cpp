@@ -92,11 +92,14 @@ Animator::Clip BuildPouringPieces(Node& face, Node& badge) {
 
 void BuildItemFace(Node& face, Card card, RewardCard& view) {
   const bool is_puck = card == kFirstPuckCard || card == kSecondPuckCard;
-  view.item = BuildItemCard(face.AddChild(kNames[card].node, at::Fill()), is_puck ? Item::PuckSet(0) : Item::Striker(0));
+  view.item = BuildItemCard(face.AddChild(kNames[card].node, at::Fill()),
+                            is_puck ? Item::PuckSet(0) : Item::Striker(0));
+  view.item->dims_locked = false;
   Node& badge = face.AddChild("Share", at::TopRight(-66, is_puck ? 318 : 240, 0, 0));
   Node& plate = kit::Panel(badge, "UI/Toast", at::Centre(0, 0, 176, 104));
   plate.SetScale(0.66f);
-  view.pieces = kit::Text(plate, "", at::Fill(22, 6, 22, 14), theme::kTitle.Sized(58).Colored(theme::kReward));
+  view.pieces =
+      kit::Text(plate, "", at::Fill(22, 6, 22, 14), theme::kTitle.Sized(58).Colored(theme::kReward));
   kit::PopIn(badge, 0.1f);
   view.effects->Define("Pieces", BuildPouringPieces(face, badge));
   view.unlocked = BuildUnlockedMark(face);

@@ -107,7 +107,8 @@ void BuildOpenNow(Node& paper, ChestPopupView& view) {
       kit::Amount(kit::FaceOf(open_now), kit::kDiamondIcon, at::Right(-116, 0, 196, 80)).amount;
   view.ChestOpenNowDimondValueText->style = theme::kButton.Sized(44);
   kit::PopIn(open_now.node(), kButtonDelay);
-  view.shortage = kit::Text(paper, "", at::Bottom(0, -24, kContentWidth, 40), theme::kBody.Sized(30).Colored(theme::kAlert));
+  view.shortage = kit::Text(paper, "", at::Bottom(0, -24, kContentWidth, 40),
+                            theme::kBody.Sized(30).Colored(theme::kAlert));
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ void BuildCounters(Node& safe_area, View& view) {
 /// The name of the chest, which comes once the chest has fallen past. Returns the line under it.
 Node& BuildTitle(Node& table, View& view) {
   constexpr float kDelay = 0.3f;
-  view.title = kit::Text(table, "", at::Centre(0, kTitleY, 800, 110), theme::kTitle.Sized(84).Colored(theme::kReward));
+  view.title =
+      kit::Text(table, "", at::Centre(0, kTitleY, 800, 110), theme::kTitle.Sized(84).Colored(theme::kReward));
   kit::PopIn(view.title->node(), kDelay);
   Node& line = kit::Text(table, "Your rewards", at::Centre(0, kTitleY + 112, 800, 64), theme::kButton).node();
   kit::PopIn(line, 2 * kDelay);
@@ -84,9 +85,8 @@ Animator& BuildClips(Node& canvas, Node& summary_line, const ChestBoxClips& ches
                 summary_line.Show();
                 return chest.vanish();
               })
-      .Define("Leave", [&canvas] {
-        return tween::Fade(canvas, 0, kFadeSeconds).Then([&canvas] { canvas.Hide(); });
-      });
+      .Define("Leave",
+              [&canvas] { return tween::Fade(canvas, 0, kFadeSeconds).Then([&canvas] { canvas.Hide(); }); });
 }
 
 void BuildFooter(Node& table, View& view) {
