@@ -37,7 +37,7 @@ struct BotTurn {
 };
 
 /// Climbs a fixed ladder of shots, from the simplest to the last resort, and takes the first that is on. It
-/// adds no error to its aim, and never plays off a cushion.
+/// adds no error to its aim, and plans no rebounds.
 ///
 /// A *pass* sweeps the marker along the baseline for each piece in turn, one spot a frame, until a full hit
 /// would send the piece to a pocket. A *stage* works back from a pocket to a spot, all within one frame.
@@ -80,6 +80,7 @@ class ShotSearch {
 
   // sweep.cpp
   void RestartSweep();
+  /// Sights the target from the marker's spot, and offers that to the pass if it would reach a pocket.
   bool TryCandidate(Pass accepts);
   /// False once the pass has been over all of its pieces.
   bool SweepOn();
@@ -90,6 +91,7 @@ class ShotSearch {
   bool AcceptsChain(const Lanes& lanes);
   std::optional<Vec2> AimDouble();
   void MoveCandidateOffPieces();
+  /// Takes the sighting as it is: straight at the target's centre.
   bool AcceptFullHit();
 
   // pocket_choice.cpp
@@ -103,6 +105,7 @@ class ShotSearch {
   // stages.cpp
   /// The side's pieces, from the one nearest to a pocket on.
   std::vector<const CarromMen*> FindNearestCarromMenToPot() const;
+  /// Tries them in that order until one has a shot.
   bool AnyPiece(bool (ShotSearch::*attempt)(const CarromMen&));
   bool GhostBallStage();
   bool TargetpQueenHasToPotFirst() { return TryGhostBall(*mTargetCarromMen); }
@@ -110,10 +113,13 @@ class ShotSearch {
   bool TargetBotNotAllClearToPot() { return AnyPiece(&ShotSearch::TryTwoObject); }
   bool TargetToPotWhiteBot() { return AnyPiece(&ShotSearch::TryAroundWhite); }
   bool TryGhostBall(const CarromMen& piece);
+  /// Places the ghost point by how the target lies to its pocket, and tries it from the planned spot.
   bool TargetPositionused(const Probe& probe);
+  /// One nudge towards the middle, and from there straight at `ghost_point`.
   bool ShiftAngleBotPositionIfColliding(Vec2 ghost_point);
   bool TryOneObject(const CarromMen& piece);
   bool StrikerToTargetOneObject(const Probe& probe);
+  /// Nudges on towards the middle until a shot at `ghost_point` is on, or two pieces are in the way.
   bool ShiftAngleOneBotPositionIfColliding(Vec2 ghost_point);
   bool TryTwoObject(const CarromMen& piece);
 
