@@ -29,24 +29,25 @@ Node& AddCard(Node& column, float side, std::string_view rarity) {
 }
 
 UIMatchMaking::Side FillSide(Node& column, Node& card, float side) {
+  // The coins leave from the icon, clear of the figure.
+  constexpr Vec2 kFromTheCoin{-108, 30};
   const Vec2 purse{side * kCardX, kFeeY};
   const kit::AmountView fee = kit::Amount(column, kit::kCoinIcon, at::Centre(purse.x, purse.y, 320, 104));
   fee.amount->style = theme::kButton;
   fee.root->Hide();
   kit::PopIn(*fee.root);
 
-  Node& particles = AddCoinStream(column, purse, kPot, 1.9f);
-  kit::Sparks(particles, at::Centre(purse.x, kCardY - 60, 0, 0)).Show();
   return {.name = kit::Text(card, "", at::Bottom(0, -74, 380, 70), theme::kButton),
           .portrait = kit::Portrait(card, kPortrait),
           .fee_panel = fee.root,
           .fee = fee.amount,
-          .particles = particles};
+          .stake = AddCoinStream(column, purse + kFromTheCoin, kPot, 1.9f),
+          .particles = kit::Sparks(column, at::Centre(purse.x, kCardY - 60, 0, 0)).Get<Particles>()};
 }
 
 /// Faces that roll down through a card's window.
 struct Reel {
-  Handle<Node> window;
+  Handle<UIMatchMakingAnimation> events;
   Handle<Node> strip;
   Handle<Image> last;  ///< Above all the others.
 };
@@ -69,7 +70,7 @@ Reel AddReel(Node& card) {
   for (int i = 1; i <= kReelFaces + 3; ++i) {
     kit::Art(strip, "Avatars/" + std::to_string((first + 5 * i) % kAvatarCount), place(i));
   }
-  return {window, strip, kit::Art(strip, "", place(kReelFaces + 4))};
+  return {window.Add<UIMatchMakingAnimation>(), strip, kit::Art(strip, "", place(kReelFaces + 4))};
 }
 
 /// The table's board, waiting, with rings that spread from it as if calling for a player.
@@ -95,7 +96,7 @@ Node& AddWaitingBoard(Node& column) {
 }
 
 void DefineSearch(Animator& animator, const Reel& reel, const UIMatchMaking::Side& opponent, Label& status,
-                  Node& board, UIMatchMaking& screen) {
+                  Node& board) {
   constexpr float kSpinSeconds = 1.5f;
   constexpr float kBrakeSeconds = 0.6f;
   Node& frame = opponent.portrait.frame->node();
@@ -105,11 +106,11 @@ void DefineSearch(Animator& animator, const Reel& reel, const UIMatchMaking::Sid
                 return tween::Move(reel.strip, {0, kLapLength}, kSpinSeconds, Ease::kInQuad)
                     .With(tween::Fade(frame, 0, 0.2f));
               })
-      .Define("Stop", [reel, &frame, &status, &board, &screen, &name = opponent.name->node()] {
+      .Define("Stop", [reel, &frame, &status, &board, &name = opponent.name->node()] {
         name.opacity = 0;
         return tween::Move(reel.strip, -reel.last->node().position(), kBrakeSeconds, Ease::kOutBack)
-            .Then([&frame, &status, &screen] {
-              screen.ChangeOpponentImage();
+            .Then([reel, &frame, &status] {
+              reel.events->ChangeOpponentImage();
               status.text = "Opponent found!";
               frame.SetScale(1.5f);
             })
@@ -157,7 +158,8 @@ void BuildMatchMakingScene(Stage& stage) {
   Node& versus = kit::Panel(column, "Icons/Versus", at::Centre(0, kCardY - 30, 230, 230));
   kit::PopIn(versus, 0.3f);
 
-  const UIMatchMaking::View view{.ClaiscPoint = header.variant,
+  const UIMatchMaking::View view{.HeaderCoinValue = header.coins.amount,
+                                 .ClaiscPoint = header.variant,
                                  .m_Monument = header.emblem,
                                  .player = FillSide(column, own_card, -1),
                                  .opponent = FillSide(column, other_card, 1),
@@ -167,7 +169,8 @@ void BuildMatchMakingScene(Stage& stage) {
                                  ._CoinAmoutText = prize};
   view.opponent.name->text = "Searching…";
   view.opponent.portrait.face->node().Hide();
-  DefineSearch(*view._Anim, reel, view.opponent, status, board, screen.Add<UIMatchMaking>(view));
+  reel.events->_UIMatchMaking = screen.Add<UIMatchMaking>(view);
+  DefineSearch(*view._Anim, reel, view.opponent, status, board);
 }
 
 }  // namespace carrom

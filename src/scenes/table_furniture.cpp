@@ -1,8 +1,6 @@
 #include "scenes/table_furniture.h"
 
 #include "match/controller/game_manager.h"
-#include "shell/data/number_text.h"
-#include "shell/data/wallet.h"
 #include "shell/ui/safe_area.h"
 
 namespace carrom {
@@ -16,13 +14,10 @@ TableHeader BuildTableHeader(Node& screen) {
   Node& bar = kit::Panel(AddSafeArea(screen), "UI/Header", at::TopStrip(0, kHeaderHeight + 16));
   kit::Text(bar, Match().pSelectedLobbyTableData._LobbyName, at::Left(430, -34, 520, 60),
             theme::kButton.Aligned(Align::kLeft));
-  const TableHeader header{
-      .emblem = kit::Art(bar, "", at::Left(90, -10, 128, 128)),
-      .variant = kit::Text(bar, "", at::Left(430, 20, 520, 40),
-                           theme::kLabel.Sized(32).Colored(theme::kReward).Aligned(Align::kLeft)),
-      .coins = kit::Amount(bar, kit::kCoinIcon, at::Right(-170, -10, 280, 82))};
-  header.coins.amount->text = Abbreviated(wallet::Coins());
-  return header;
+  return {.emblem = kit::Art(bar, "", at::Left(90, -10, 128, 128)),
+          .variant = kit::Text(bar, "", at::Left(430, 20, 520, 40),
+                               theme::kLabel.Sized(32).Colored(theme::kReward).Aligned(Align::kLeft)),
+          .coins = kit::Amount(bar, kit::kCoinIcon, at::Right(-170, -10, 280, 82))};
 }
 
 Node& AddColumn(Node& screen) {

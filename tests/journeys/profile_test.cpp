@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "selfplay/match_setup.h"
 #include "shell/data/keys.h"
 #include "shell/data/player_data_manager.h"
 #include "shell/data/wallet.h"
@@ -43,17 +44,34 @@ TEST_F(ProfileTest, SettingsANameAndAnAvatarOutlastARestart) {
   EXPECT_EQ(wallet::Coins(), left);
 }
 
-TEST_F(ProfileTest, ANameIsTidiedCutAndNeverBlank) {
-  Press("Profile");
-  const std::pair<const char*, const char*> cases[] = {
-      {"  Ravi K ", "Ravi K"}, {"", "Ravi K"},    {" \u2003\u00A0", "Ravi K"},
-      {"A\xFF\nB", "AB"},      {"Юля名😀", "Юля"}, {"ééééééééééééééééé", "éééééééééééééééé"}};
-  for (const auto& [typed, name] : cases) {
-    Rename(typed);
-    EXPECT_EQ(Player().Info.Name, name) << typed;
+TEST_F(ProfileTest, ANameIsTidiedCutAndNeverBlankInEitherPanel) {
+  const std::pair<const char*, const char*> cases[] = {{"  Ravi K ", "Ravi K"},
+                                                       {"", "Ravi K"},
+                                                       {" \u3000\u00A0", "Ravi K"},
+                                                       {"A\xFF\nB", "AB"},
+                                                       {"ééééééééééééééééé", "éééééééééééééééé"}};
+  for (const std::string panel : {"Profile", "PlayerAvatar"}) {
+    if (panel == "PlayerAvatar") StartMatch(*this, {.two_players = false});
+    Press(panel);
+    for (const auto& [typed, name] : cases) {
+      Rename(typed);
+      EXPECT_EQ(Player().Info.Name, name) << panel << typed;
+    }
+    EXPECT_THAT(std::exchange(outside->device.toasts, {}),
+                ElementsAre("Please Enter Name", "Please Enter Name"));
+    Rename(panel + "!");
+    Back();
+    Wait(1);
+    EXPECT_TRUE(Sees(panel + "!")) << "the screen under the panel has the new name too";
   }
-  EXPECT_THAT(outside->device.toasts,
-              ElementsAre("Please Enter Name", "Please Enter Name", "A name cannot have that character."));
+}
+
+TEST_F(ProfileTest, TheMatchUnderWayHasNoDotYet) {
+  Player().GameStats = {.TotalGamePlayed = 4, .TotalGameWon = 4, .RecentGames = {true, true, true, true}};
+  StartMatch(*this, {.two_players = false});
+  Press("PlayerAvatar");
+  EXPECT_TRUE(Sees("4 OUT OF 5"));
+  EXPECT_THAT(Texts(), testing::AllOf(Contains("W").Times(4), Contains("L").Times(0)));
 }
 
 TEST_F(ProfileTest, OnlyWhatIsPaidForCanBeWornAndItIsPaidForOnce) {

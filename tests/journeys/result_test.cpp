@@ -116,6 +116,8 @@ TEST_F(ResultTest, ARematchThatCannotBePaidForIsRefused) {
     Finish(Turn::PLAYER_2, 7);
     Press("Rematch");
     WaitForText("Not now!", 1);
+    EXPECT_THAT(std::exchange(outside->device.toasts, {}),
+                testing::ElementsAre("Not enough coins for a rematch"));
     WaitForScene(scene::kHome, 2);
     EXPECT_EQ(wallet::Coins(), 5000);
   }

@@ -32,6 +32,8 @@ class Particles final : public Graphic {
   explicit Particles(ParticleStyle style) : style_(std::move(style)) {}
 
   void Emit(int count);
+  /// For the particles that are yet to come.
+  void ScaleLifetime(float factor) { style_.lifetime *= factor; }
   void Draw(const Placement& placement, DrawList& list) const override;
 
  private:

@@ -5,6 +5,7 @@
 #include "shell/audio/audio_ref.h"
 #include "shell/data/keys.h"
 #include "shell/scene_names.h"
+#include "shell/screens/ui_game_mode.h"
 #include "shell/services/ads_manager.h"
 #include "shell/services/rewarded_video.h"
 
@@ -43,10 +44,7 @@ void MiniGamesScript::MiniGamesDiamondBtnMethod() {
   if (!entering_.IsRunning() && wallet::Spend(lucky_shot::kPrice)) PlayMiniGameScene();
 }
 
-void MiniGamesScript::MiniGamesPopupOut() {
-  PlayClick();
-  view_.MiniGameCanvas->Close();
-}
+void MiniGamesScript::MiniGamesPopupOut() { UIGameMode::FalsedataObj(*view_.MiniGameCanvas); }
 
 void MiniGamesScript::PlayMiniGameScene() {
   constexpr float kLoadAfter = 0.2f;

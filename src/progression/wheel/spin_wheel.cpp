@@ -41,7 +41,6 @@ void SpinWheel::OnUpdate() {
 }
 
 void SpinWheel::Open() {
-  PlayClick();
   CallButtonMethod();
   view_.screen->Open();
   if (const std::optional<int> segment = OwedSegment()) {

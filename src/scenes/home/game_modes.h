@@ -2,9 +2,10 @@
 #pragma once
 
 #include "scenes/home/home_layout.h"
+#include "shell/screens/ui_game_mode.h"
 
 namespace carrom {
 
-void BuildGameModes(const HomeLayout& home);
+UIGameMode& BuildGameModes(const HomeLayout& home);
 
 }  // namespace carrom

@@ -21,7 +21,7 @@ Box OnPage(float x, float y, float width, float height) {
 HeaderCounter BuildCounter(Node& bar, std::string name, Purse purse, const Box& box) {
   Button& button = kit::CardButton(bar, std::move(name), box);
   const kit::AmountView view = kit::Counter(button.node(), purse, at::Fill());
-  view.amount->node().box = at::Fill(box.size.y + 2, 0, 62, 0);
+  view.amount->node().box = at::Fill(box.size.y, 0, 58, 0);
   kit::Art(button.node(), "Icons/Add", at::Right(-28, 0, 66, 66));
   return {button, view};
 }
@@ -39,8 +39,8 @@ void BuildHeader(HomeLayout& home, Node& safe_area) {
                          theme::kLabel.Aligned(Align::kLeft).Colored(theme::kReward));
   home.experience = kit::Bar(profile, at::Left(276, 41, 244, 38));
 
-  home.coins = BuildCounter(bar, "Coins", Purse::kCoins, at::Right(-511, 2, 278, 82));
-  home.diamonds = BuildCounter(bar, "Diamonds", Purse::kDiamonds, at::Right(-248, 2, 212, 82));
+  home.coins = BuildCounter(bar, "Coins", Purse::kCoins, at::Right(-524, 2, 264, 82));
+  home.diamonds = BuildCounter(bar, "Diamonds", Purse::kDiamonds, at::Right(-260, 2, 240, 82));
   home.settings =
       kit::RoundButton(bar, "Settings", at::Right(-70, 2, 116, 116), Tone::kNeutral, "Icons/Settings");
 }

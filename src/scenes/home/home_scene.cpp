@@ -15,10 +15,10 @@ namespace carrom {
 
 void BuildHomeScene(Stage& stage) {
   const HomeLayout home = BuildHomeLayout(stage.canvas());
-  BuildGameModes(home);
+  UIGameMode& mode = BuildGameModes(home);
   BuildHomeServices(home);
   BuildProfile(home);
-  BuildSettings(home);
+  BuildSettings(home, mode);
   BuildEquipmentPage(home, BuildShopPage(home));
   BuildRewards(home);
   BuildChests(home);

@@ -171,7 +171,6 @@ void BuildPrizeWheel(const HomeLayout& home) {
   BuildResult(*home.screen, view);
 
   auto& wheel = sheet.popup.node().Add<SpinWheel>(view);
-  home.wheel.button->OnClick(wheel, &SpinWheel::Open);
   view.FreespinButton->OnClick(wheel, &SpinWheel::FreeSpinMethod);
   view.WatchVideoSpinButton->OnClick(wheel, &SpinWheel::WatchVideoFreeSpin);
   view.CollectButton->OnClick(wheel, &SpinWheel::CollectMethod);

@@ -59,6 +59,10 @@ class ShowsOwnAvatar final : public Component {
   void OnEnable() override { node().Get<Image>()->picture = PlayerDataManager::pProfilePicture(); }
 };
 
+Tween Nudge(Node& node) {
+  return tween::Scale(node, 1.2f, 0.1f).Then(tween::Scale(node, 1, 0.3f, Ease::kOutBack));
+}
+
 void AddOffer(Shelf& shelf, Node& grid, const Wares& wares, int number, const Box& box) {
   const std::string name = wares.name + std::to_string(number);
   Button& button = *shelf.cards.emplace_back(kit::CardButton(grid, name, box));
@@ -81,6 +85,8 @@ void AddOffer(Shelf& shelf, Node& grid, const Wares& wares, int number, const Bo
 
   Button& tag =
       kit::TextButton(card, "Buy" + name, at::Bottom(0, -56, 212, 82), Tone::kGo, "", kit::kCoinIcon);
+  // A tap on what is not owned selects nothing, and the price says why.
+  button.OnClick([&tag] { tag.Play(Nudge(tag.node())); });
   shelf.offers.push_back({kit::CaptionOf(tag), tag.node(), worn});
 }
 
@@ -129,17 +135,6 @@ void BuildShop(Node& shop) {
   Bind(frames, avatars, kFrames, script);
 }
 
-TextField& BuildNameField(Node& paper) {
-  kit::Text(paper, "Your name", at::TopLeft(520, 72, 400, 40), theme::kInk.Sized(32).Aligned(Align::kLeft));
-  Node& well = kit::Panel(paper, "UI/Well", at::TopRight(-376, 160, 672, 116));
-  well.name = "Name";
-  kit::Art(well, "Icons/Edit", at::Right(-66, 0, 76, 76));
-  Label& name = kit::Text(well, "", at::Fill(28, 0, 170, 0), theme::kButton.Aligned(Align::kLeft));
-  auto& field = well.Add<TextField>(name, kLongestName);
-  field.CharacterRefused.Subscribe(field, [] { ShowToast("A name cannot have that character."); });
-  return field;
-}
-
 }  // namespace
 
 void BuildProfile(const HomeLayout& home) {
@@ -147,19 +142,17 @@ void BuildProfile(const HomeLayout& home) {
   kit::Counter(*sheet.title.node().parent(), Purse::kCoins, at::Right(-170, -10, 280, 82));
 
   Node& paper = kit::Panel(sheet.content, "UI/Paper", at::Top(0, 26 + kPaperHeight / 2, 1020, kPaperHeight));
-  TextField& field = BuildNameField(paper);
-  Button& ok = kit::TextButton(field.node(), "NameOk", at::Right(-84, 4, 150, 100), Tone::kGo, "OK");
-  auto& stats = sheet.popup.node().Add<UIPlayerStats>(UIPlayerStats::View{
+  kit::Text(paper, "Your name", at::TopLeft(520, 72, 400, 40), theme::kInk.Sized(32).Aligned(Align::kLeft));
+  const kit::NameFieldView name = kit::NameField(paper, at::TopRight(-376, 160, 672, 116));
+  const UIPlayerStats::View view{
       .ProfileCanvas = sheet.popup,
       ._HomeUserNameText = home.name,
-      .UserNameTxt = field,
-      .okbtn = ok.node(),
+      .UserNameTxt = name.field,
+      .okbtn = name.ok,
       .portrait = kit::Portrait(paper, at::TopLeft(164, 140, 270, 270)),
-      .home_portrait = home.portrait,
-      .record = kit::Record(paper, at::Top(0, 280 + kit::kRecordHeight / 2, 940, kit::kRecordHeight))});
+      .record = kit::Record(paper, at::Top(0, 280 + kit::kRecordHeight / 2, 940, kit::kRecordHeight))};
+  auto& stats = sheet.popup.node().Add<UIPlayerStats>(view, home.portrait);
   home.profile->OnClick(stats, &UIPlayerStats::Show);
-  ok.OnClick(stats, &UIPlayerStats::SetUserName);
-  field.Submitted.Subscribe(stats, [&stats] { stats.SetUserName(); });
   sheet.popup.dismiss = [&stats] { stats.SetUserNameBack(); };
 
   BuildShop(sheet.content.AddChild("ProfileShop", at::Fill(0, kPaperHeight + 34, 0, 0)));

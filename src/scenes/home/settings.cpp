@@ -1,6 +1,5 @@
 #include "scenes/home/settings.h"
 
-#include "shell/audio/audio_ref.h"
 #include "shell/screens/ui_setting.h"
 #include "shell/services/links.h"
 
@@ -14,7 +13,7 @@ Node& AddSwitchLook(Node& row, std::string_view track, float side) {
   constexpr float kTravel = 36;
   Node& look = kit::Panel(row, track, at::Right(-112, 0, 148, 76));
   Node& knob = kit::Panel(look, "UI/ToggleKnob", at::Centre(0, 0, 84, 84));
-  knob.Add<PlayWhileShown>([&knob, side] {
+  knob.Add<OnEnableAnimation>([&knob, side] {
     knob.SetPosition({-side * kTravel, 0});
     return tween::Move(knob, {side * kTravel, 0}, 0.2f, Ease::kOutBack);
   });
@@ -45,9 +44,33 @@ Label& AddVersion(Node& paper, float y) {
   return kit::Text(paper, "", at::TopRight(-60, y, 100, 44), style.Aligned(Align::kLeft));
 }
 
+/// A button in the grid of two by two under the switches.
+Button& AddAction(Node& paper, int place, std::string name, Tone tone, std::string caption,
+                  std::string_view icon) {
+  const Box box = at::Top(place % 2 == 0 ? -202 : 202, place < 2 ? 534 : 684, 392, 132);
+  Button& button = kit::TextButton(paper, std::move(name), box, tone, std::move(caption), icon);
+  kit::CaptionOf(button).style.size = 40;
+  return button;
+}
+
+void AddActions(Node& paper, UISetting& settings, UIGameMode& mode) {
+  AddAction(paper, 0, "Help", Tone::kGo, "How to play", "Icons/Question")
+      .OnClick(settings, &UISetting::HelpMethod)
+      .OnClick(mode, &UIGameMode::HideBannerAd);
+  AddAction(paper, 1, "Share", Tone::kReward, "Share", "Icons/Share")
+      .OnClick(UISetting::PlayClickSound)
+      .OnClick(SharingManager::shareText);
+  AddAction(paper, 2, "MoreGames", Tone::kNeutral, "More games", "Icons/MoreGames")
+      .OnClick(UISetting::MoreGame);
+  AddAction(paper, 3, "Feedback", Tone::kNeutral, "Feedback", "Icons/Mail")
+      .OnClick(UISetting::Feedbackmethod);
+  AddLink(paper, "Privacy", "Privacy policy", at::TopLeft(180, 820, 300, 60))
+      .OnClick(UISetting::PrivacyPloicy);
+}
+
 }  // namespace
 
-void BuildSettings(const HomeLayout& home) {
+void BuildSettings(const HomeLayout& home, UIGameMode& mode) {
   const kit::TitledPopup dialog = kit::Dialog(*home.screen, "SettingsPopup", "Settings", {920, 1050});
   Node& paper = dialog.content;
   const UISetting::View view{
@@ -63,26 +86,7 @@ void BuildSettings(const HomeLayout& home) {
   view._SfxToggle->node().Get<Button>()->OnClick(settings, &UISetting::SoundMethod);
   view._VibrationToggle->node().Get<Button>()->OnClick(settings, &UISetting::VibrateMethod);
   view._NotificationToggle->node().Get<Button>()->OnClick(settings, &UISetting::NotificationMethod);
-
-  const auto action = [&paper](std::string name, Vec2 place, Tone tone, std::string caption,
-                               std::string_view icon) -> Button& {
-    Button& button = kit::TextButton(paper, std::move(name), at::Top(place.x, place.y, 392, 132), tone,
-                                     std::move(caption), icon);
-    kit::CaptionOf(button).style.size = 40;
-    return button;
-  };
-  action("Help", {-202, 534}, Tone::kGo, "How to play", "Icons/Question")
-      .OnClick(settings, &UISetting::HelpMethod);
-  action("Share", {202, 534}, Tone::kReward, "Share", "Icons/Share").OnClick([] {
-    PlayClick();
-    SharingManager::shareText();
-  });
-  action("MoreGames", {-202, 684}, Tone::kNeutral, "More games", "Icons/MoreGames")
-      .OnClick(settings, &UISetting::MoreGame);
-  action("Feedback", {202, 684}, Tone::kNeutral, "Feedback", "Icons/Mail")
-      .OnClick(settings, &UISetting::Feedbackmethod);
-  AddLink(paper, "Privacy", "Privacy policy", at::TopLeft(180, 820, 300, 60))
-      .OnClick(settings, &UISetting::PrivacyPloicy);
+  AddActions(paper, settings, mode);
 }
 
 }  // namespace carrom

@@ -65,7 +65,11 @@ Hud BuildHud(Node& canvas, BoardGeometry& geometry, Variant variant) {
 
   BuildHint(footer, free_style ? -10 : 0);
   if (free_style) BuildPointsLegend(footer);
-  return {header, footer, in_game, {view._Profiles[0].avatar_button, view._Profiles[1].avatar_button}};
+  return {header,
+          footer,
+          in_game,
+          *view._Profiles[0].m_TxtName,
+          {view._Profiles[0].avatar_button, view._Profiles[1].avatar_button}};
 }
 
 }  // namespace carrom

@@ -23,7 +23,7 @@ void BuildMatchScene(Stage& stage, Variant variant) {
   BuildMatchMenu(canvas, hud.footer);
   BuildChat(hud, board.geometry);
   BuildOpponentProfile(hud);
-  BuildOwnProfile(hud.overlays, *hud.avatars[0]);
+  BuildOwnProfile(hud);
   BuildResultScreen(canvas);
   BuildBanner(canvas);
 }

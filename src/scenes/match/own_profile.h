@@ -1,10 +1,10 @@
 // The player's profile, as it opens from the heads-up display.
 #pragma once
 
-#include "shell/prelude.h"
+#include "scenes/match/hud.h"
 
 namespace carrom {
 
-void BuildOwnProfile(Node& parent, Button& avatar);
+void BuildOwnProfile(const Hud& hud);
 
 }  // namespace carrom

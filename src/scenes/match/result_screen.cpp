@@ -2,6 +2,7 @@
 
 #include "match/controller/game_manager.h"
 #include "scenes/match/match_banner.h"
+#include "scenes/match/result_reward.h"
 #include "scenes/table_furniture.h"
 #include "shell/data/number_text.h"
 #include "shell/ui/flourishes.h"
@@ -17,11 +18,7 @@ constexpr int kPanelOrder = theme::order::kDialog + 1;
 constexpr float kEmblemY = -590;
 constexpr float kSideX = 270;
 constexpr float kPortraitY = -90;
-constexpr Vec2 kPrize{0, 350};
 constexpr float kButtonsY = 700;
-
-/// How long the prize takes to flow to the winner, from when the panel is shown.
-constexpr float kFlowSeconds = 2.3f;
 
 Node& AddHidden(Node& parent, std::string name, const Box& box) {
   Node& node = parent.AddChild(std::move(name), box);
@@ -56,7 +53,6 @@ Node& AddVictory(Node& column, float side) {
 
   kit::Twinkles(emblem, at::Fill(40), 3);
   kit::Confetti(victory.AddChild("Sky", {.size = CanvasSize()})).Show();
-  if (computer) kit::Fireworks(victory, at::Centre(0, kEmblemY, 860, 300), 0.2f).Show();
   return victory;
 }
 
@@ -66,8 +62,8 @@ UIResultScreen::Side AddSide(Node& column, float side, Node& victory) {
   kit::SlideIn(figure, {side * 300, 0}, 0.1f);
   const kit::PortraitView portrait = kit::Portrait(figure, at::Fill());
   Node& plate = kit::Panel(figure, "UI/Pill", at::Bottom(0, 22, 400, 76));
-  Node& coins = AddCoinStream(column, kPrize, place, kFlowSeconds);
-  kit::CoinFountain(coins, at::Centre(kPrize.x, kPrize.y, 0, 0)).SetActive(side < 0);
+  Node& coins = AddCoinStream(column, kPrizePlace, place, kPrizeFlowSeconds);
+  kit::CoinFountain(coins, at::Centre(kPrizePlace.x, kPrizePlace.y, 0, 0)).SetActive(side < 0);
 
   Node& bubble = kit::Panel(column, side < 0 ? "UI/BubbleGo" : "UI/Bubble",
                             at::Centre(place.x, place.y - 200, 440, 116));
@@ -81,79 +77,6 @@ UIResultScreen::Side AddSide(Node& column, float side, Node& victory) {
           .coins = coins,
           .bubble = bubble,
           .words = kit::Text(bubble, "Play again?", at::Fill(30, 6, 30, 14), theme::kInk.Sized(44))};
-}
-
-/// Where the prize lies, and after it the chest.
-struct Reward {
-  Handle<Label> figure;
-  Handle<Image> chest;
-  Handle<Animator> animator;
-};
-
-/// The heap that runs out as its coins fly off. Returns its figure.
-Label& AddPrize(Node& place) {
-  Node& prize = place.AddChild("Prize");
-  kit::Art(prize, "Heaps/Coins3", at::Centre(0, -10, 380, 316));
-  prize.Add<PlayWhileShown>([&prize] {
-    return tween::Delay(kFlowSeconds).Then(tween::Scale(prize, 0, 0.25f, Ease::kInBack)).Then([&prize] {
-      prize.Hide();
-    });
-  });
-  return kit::Text(kit::Panel(prize, "UI/PanelDark", at::Centre(0, 176, 400, 124)), "",
-                   at::Fill(24, 2, 24, 22), theme::kTitle.Colored(theme::kReward));
-}
-
-Tween DropChest(Node& shine, Node& chest, Node& sparks, Node& caption) {
-  const Vec2 rest = chest.position();
-  shine.Show();
-  shine.SetScale(0);
-  chest.SetPosition(rest - Vec2{0, 260});
-  return tween::Scale(shine, 1, 0.8f, Ease::kOutCubic)
-      .Then([&chest] { chest.Show(); })
-      .Then(tween::Move(chest, rest, 0.2f, Ease::kInQuad))
-      .Then([&sparks] { sparks.Show(); })
-      .Then(tween::Scale(chest, Vec2{1.15f, 0.85f}, 0.08f))
-      .Then(tween::Scale(chest, 1, 0.3f, Ease::kOutBack))
-      .Then(tween::Delay(0.5f))
-      .Then([&caption] { caption.Show(); })
-      .Then(tween::Move(chest, rest - Vec2{0, 50}, 0.16f))
-      .Then(tween::Move(chest, rest, 0.16f, Ease::kInQuad));
-}
-
-/// A picture over a line of text, which pop up in the prize's place.
-Node& AddRemark(Node& place, std::string_view picture, Vec2 size, std::string text, float delay = 0) {
-  Node& remark = place.AddChild("Remark");
-  kit::Art(remark, picture, at::Centre(0, -30, size.x, size.y));
-  kit::Text(remark, std::move(text), at::Centre(0, 196, 900, 64), theme::kButton);
-  kit::PopIn(remark, delay);
-  return remark;
-}
-
-Reward AddReward(Node& column, Node& defeat) {
-  const Box box = at::Centre(kPrize.x, kPrize.y, 0, 0);
-  Node& place = column.AddChild("Reward", box);
-  if (Match().IsAgainstComputer()) {
-    AddRemark(defeat.AddChild("Comfort", box), "MarbleImages/marble83_83/Group0", {260, 260},
-              "Better luck next time!", kFlowSeconds + 0.3f);
-  } else {
-    place.Hide();
-    AddRemark(column.AddChild("Praise", box), "MarbleImages/marble83_83/Group0", {260, 260},
-              "Well played, both of you!", 0.5f);
-  }
-
-  Node& shine = AddShine(place, at::Centre(0, 20, 640, 640), theme::kReward);
-  Image& chest = kit::Art(place, "", at::Centre(0, -40, 434, 399));
-  Node& sparks = kit::Sparks(place, at::Centre(0, 20, 0, 0));
-  Node& stored = AddRemark(place, "", {}, "A chest is waiting in your slots!");
-  Node& full = AddRemark(place, "Chests/Empty", {434, 399}, "All chest slots are full");
-  kit::Rock(kit::Panel(full, "Icons/Lock", at::Centre(0, 30, 150, 150)));
-  for (Node* later : {&shine, &chest.node(), &stored, &full}) later->Hide();
-
-  return {
-      AddPrize(place), chest,
-      place.Add<Animator>()
-          .Define("ResultCoinAnimationAlpha", [&] { return DropChest(shine, chest.node(), sparks, stored); })
-          .Define("ChestSlotFull", [&full] { return tween::Call([&full] { full.Show(); }); })};
 }
 
 struct Choices {
@@ -202,7 +125,7 @@ void BuildResultScreen(Node& canvas) {
   Node& lost = AddVictory(column, 1);
   Node& fireworks = kit::Fireworks(column, at::Centre(0, kEmblemY, 860, 300), 0.2f);
   kit::Art(column, "Icons/Versus", at::Centre(0, kPortraitY, 150, 150));
-  const Reward reward = AddReward(column, lost);
+  const ResultReward reward = BuildResultReward(column, lost);
   const Choices choices = AddChoices(column);
   const TableHeader header = BuildTableHeader(panel);
 
@@ -217,7 +140,7 @@ void BuildResultScreen(Node& canvas) {
                                                                  .ChestImageResult = reward.chest,
                                                                  .reward = reward.animator,
                                                                  .Rematchobj = choices.animator,
-                                                                 .fireworks = fireworks});
+                                                                 .FireWork1 = fireworks});
   choices.home->OnClick(result, &UIResultScreen::OnBackButtonClick);
   choices.rematch->OnClick(result, &UIResultScreen::RematchMethod);
 }

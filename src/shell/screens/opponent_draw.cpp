@@ -15,41 +15,59 @@ void SetBar(const FloatKey& bar, const CountKey& statistic) {
   bar.Set(static_cast<float>(statistic.Get()) / kBarSteps);
 }
 
-void DrawEquipment(const GameTableData& table) {
-  const int puck_set =
-      GiveMeANumberOfMarble1(table.MarbleSelectedRange, keys::PlayerMarbleSelected.Get(), Random());
-  const int striker = DrawWhole(table.ShooterSelectedRange, Random());
-  const int power = DrawWhole(table.PowerImageSelectedRange, Random());
-
-  GameSettings& settings = GameSettings::pInstance();
-  settings.setFinalMarblevalue(table._ID, puck_set);
-  settings.setFinalShooterValue(table._ID, striker);
-  settings.setFinalPowerImage(table._ID, power);
-  Match().m_PucksImage.SetSpriteSelectAiBot(puck_set);
-
-  // The items are as strong as the player's own copies, upgrades included.
-  SetBar(keys::AiShooterForceValue, keys::PlayerShooterForce(striker));
-  SetBar(keys::AiShooterAimValue, keys::PlayerShooterAim(striker));
-  SetBar(keys::AiShooterTimeValue, keys::PlayerShooterTime(striker));
-  SetBar(keys::AiPowerForceValue, keys::PlayerPowerForce(power));
-  SetBar(keys::AiPowerAimValue, keys::PlayerPowerAim(power));
-  SetBar(keys::AiPowerTimeValue, keys::PlayerPowerTime(power));
+int GiveMeANumberofShooter(const GameTableData& table) {
+  return DrawWhole(table.ShooterSelectedRange, Random());
+}
+int GiveMeANumberofLevel(const GameTableData& table) { return DrawWhole(table.LevelSelectedRange, Random()); }
+int GiveMeANumberofPowerImage(const GameTableData& table) {
+  return DrawWhole(table.PowerImageSelectedRange, Random());
+}
+int GiveMeANumberofGamesPlayed(const GameTableData& table) {
+  return DrawWhole(table.GamesPlayedSelectedRange, Random());
+}
+int GiveMeANumberofHighestCoin(const GameTableData& table) {
+  return DrawWhole(table.HighestCoinRelatedRange, Random());
 }
 
-void DrawRecord(const GameTableData& table) {
-  constexpr MinMax kWinPercent{30, 50};
-  constexpr MinMax kExperience{0.1f, 0.9f};
-  const int played = DrawWhole(table.GamesPlayedSelectedRange, Random());
-  const int percent = DrawWhole(kWinPercent, Random());
+int GiveMeANumberofTotalGameWinRate() {
+  constexpr MinMax kPercent{30, 50};
+  return DrawWhole(kPercent, Random());
+}
 
+int GiveMeANumberofTotalGameWon(const GameTableData& table) {
+  return table.FinalGamesPlayedValue * table.FinalGamesWinRate / 100;
+}
+
+float GiveMeANumberofXpBarValie() {
+  constexpr MinMax kShareOfALevel{0.1f, 0.9f};
+  return Random().Float(kShareOfALevel._Min, kShareOfALevel._Max);
+}
+
+void DrawProfile(const GameTableData& table) {
   GameSettings& settings = GameSettings::pInstance();
-  settings.setFinalLevelValue(table._ID, DrawWhole(table.LevelSelectedRange, Random()));
-  settings.setFinalGamesPlayedValue(table._ID, played);
-  settings.setFinalGamesWinRate(table._ID, percent);
-  settings.setFinalGamesWon(table._ID, played * percent / 100);
-  settings.setFinalHighestCoinValue(table._ID, DrawWhole(table.HighestCoinRelatedRange, Random()));
-  settings.setFinalRandomXpBarValue(table._ID, Random().Float(kExperience._Min, kExperience._Max));
-  settings.setFinalRecentGames(table._ID);
+  const int id = table._ID;
+  settings.setFinalMarblevalue(
+      id, GiveMeANumberOfMarble1(table.MarbleSelectedRange, keys::PlayerMarbleSelected.Get(), Random()));
+  settings.setFinalShooterValue(id, GiveMeANumberofShooter(table));
+  settings.setFinalLevelValue(id, GiveMeANumberofLevel(table));
+  settings.setFinalPowerImage(id, GiveMeANumberofPowerImage(table));
+  settings.setFinalGamesPlayedValue(id, GiveMeANumberofGamesPlayed(table));
+  settings.setFinalGamesWinRate(id, GiveMeANumberofTotalGameWinRate());
+  settings.setFinalGamesWon(id, GiveMeANumberofTotalGameWon(settings.GetTableData(id)));
+  settings.setFinalHighestCoinValue(id, GiveMeANumberofHighestCoin(table));
+  settings.setFinalRandomXpBarValue(id, GiveMeANumberofXpBarValie());
+  settings.setFinalRecentGames(id);
+}
+
+/// The items are as strong as the player's own copies, upgrades included.
+void Equip(const GameTableData& drawn) {
+  Match().m_PucksImage.SetSpriteSelectAiBot(drawn.FinalMarbleValue);
+  SetBar(keys::AiShooterForceValue, keys::PlayerShooterForce(drawn.FinalShooterValue));
+  SetBar(keys::AiShooterAimValue, keys::PlayerShooterAim(drawn.FinalShooterValue));
+  SetBar(keys::AiShooterTimeValue, keys::PlayerShooterTime(drawn.FinalShooterValue));
+  SetBar(keys::AiPowerForceValue, keys::PlayerPowerForce(drawn.FinalPowerImage));
+  SetBar(keys::AiPowerAimValue, keys::PlayerPowerAim(drawn.FinalPowerImage));
+  SetBar(keys::AiPowerTimeValue, keys::PlayerPowerTime(drawn.FinalPowerImage));
 }
 
 }  // namespace
@@ -70,9 +88,8 @@ int GiveMeANumberOfMarble(int unlocked, int players_set, RandomSource& random) {
 }
 
 void AllDataSetAi() {
-  const GameTableData table = Match().TableData();
-  DrawEquipment(table);
-  DrawRecord(table);
+  DrawProfile(Match().TableData());
+  Equip(Match().TableData());
 }
 
 }  // namespace carrom

@@ -32,24 +32,33 @@ ProfileCanvasScript::ProfileCanvasScript(std::vector<Offer> frames, std::vector<
                keys::PlayerAvtarSelected} {}
 
 void ProfileCanvasScript::OnStart() {
-  Refresh(frames_);
-  Refresh(avatars_);
+  for (const Shelf* shelf : {&frames_, &avatars_}) {
+    setAllcoinTxtMethod(*shelf);
+    MarkWorn(*shelf);
+    StarSetAllPrefsUSedFrameAvtar(*shelf);
+  }
 }
 
-void ProfileCanvasScript::Refresh(const Shelf& shelf) {
-  for (int number = 0; const Offer& offer : shelf.offers) {
-    offer.CoinTxt->text = Grouped(shelf.prices.at(number));
-    offer.CoinObj->SetActive(!shelf.owned(number).IsSet());
-    offer.SelectedObj->SetActive(shelf.worn.Get() == number);
-    ++number;
-  }
+void ProfileCanvasScript::setAllcoinTxtMethod(const Shelf& shelf) {
+  for (int number = 0; const Offer& offer : shelf.offers)
+    offer.CoinTxt->text = Grouped(shelf.prices.at(number++));
+}
+
+void ProfileCanvasScript::StarSetAllPrefsUSedFrameAvtar(const Shelf& shelf) {
+  for (int number = 0; const Offer& offer : shelf.offers)
+    offer.CoinObj->SetActive(!shelf.owned(number++).IsSet());
+}
+
+void ProfileCanvasScript::MarkWorn(const Shelf& shelf) {
+  for (int number = 0; const Offer& offer : shelf.offers)
+    offer.SelectedObj->SetActive(shelf.worn.Get() == number++);
 }
 
 void ProfileCanvasScript::Select(const Shelf& shelf, int number) {
   PlayClick();
   if (!shelf.owned(number).IsSet()) return;
   shelf.worn.Set(number);
-  Refresh(shelf);
+  MarkWorn(shelf);
   UIPlayerStats::Instance->SetProfileImage();
 }
 
@@ -59,6 +68,7 @@ void ProfileCanvasScript::Buy(const Shelf& shelf, int number) {
   const int price = shelf.prices.at(number);
   if (!wallet::Spend(Money::Coins(price))) return UIChestPopUp::Instance->ShowCoindiamondPopup(price);
   shelf.owned(number).Set();
+  shelf.offers[number].CoinObj->Hide();
   Select(shelf, number);
 }
 

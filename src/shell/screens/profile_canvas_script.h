@@ -42,7 +42,10 @@ class ProfileCanvasScript final : public Component {
   };
 
   void OnStart() override;
-  static void Refresh(const Shelf& shelf);
+  static void setAllcoinTxtMethod(const Shelf& shelf);
+  /// Leaves a price tag on what is not owned.
+  static void StarSetAllPrefsUSedFrameAvtar(const Shelf& shelf);
+  static void MarkWorn(const Shelf& shelf);
   static void Select(const Shelf& shelf, int number);
   static void Buy(const Shelf& shelf, int number);
 

@@ -1,16 +1,20 @@
 #include "shell/screens/table_pager.h"
 
-#include "shell/audio/audio_ref.h"
-
 namespace carrom {
 namespace {
 
 constexpr float kAsideScale = 0.85f;
 
+void ShowAtOwnSize(Image& icon, Picture picture) {
+  icon.picture = picture;
+  icon.node().box.size = picture->size;
+}
+
 }  // namespace
 
 void TablePager::OnCreate() {
   scroll_ = node().Get<ScrollView>();
+  _CardSwipe.Init(node());
   scroll_->glides = false;
   // The neighbouring pages peep in from either side.
   node().clips = false;
@@ -24,6 +28,7 @@ void TablePager::OnCreate() {
 
 void TablePager::OnEnable() {
   SetPagePositions();
+  InitPageSelection();
   SetPage(startingPage);
 }
 
@@ -40,14 +45,14 @@ void TablePager::SetPage(int aPageIndex) {
   _lerp = false;
   Choose(aPageIndex);
   scroll_->SetOffset(SnapOffset(_currentPage));
-  for (int page = 0; const Handle<Node>& card : view_.AllObjLobby)
-    card->SetScale(page++ == _currentPage ? 1 : kAsideScale);
+  ScalePages(1);
   SetPageSelection(_currentPage);
 }
 
 void TablePager::LerpToPage(int aPageIndex) {
-  _lerp = true;
   Choose(aPageIndex);
+  _lerpTo = SnapOffset(_currentPage);
+  _lerp = true;
 }
 
 void TablePager::Choose(int page) {
@@ -57,13 +62,13 @@ void TablePager::Choose(int page) {
 }
 
 void TablePager::NextScreen() {
-  if (CanPlaySlideSound()) PlaySound("CardSwipe");
+  if (CanPlaySlideSound()) _CardSwipe.Play();
   LerpToPage(_currentPage + 1);
 }
 
 void TablePager::PreviousScreen() {
   LerpToPage(_currentPage - 1);
-  if (CanPlaySlideSound()) PlaySound("CardSwipe");
+  if (CanPlaySlideSound()) _CardSwipe.Play();
 }
 
 void TablePager::OnUpdate() {
@@ -72,14 +77,16 @@ void TablePager::OnUpdate() {
 
 void TablePager::Glide() {
   constexpr float kNearEnough = 0.5f;
-  const float target = SnapOffset(_currentPage);
-  _lerp = std::abs(target - scroll_->offset()) >= kNearEnough;
+  _lerp = std::abs(_lerpTo - scroll_->offset()) >= kNearEnough;
   const float share = _lerp ? Clamp01(decelerationRate * DeltaTime()) : 1;
-  scroll_->SetOffset(Lerp(scroll_->offset(), target, share));
+  scroll_->SetOffset(Lerp(scroll_->offset(), _lerpTo, share));
   SetPageSelection(GetNearestPage());
-  for (int page = 0; const Handle<Node>& card : view_.AllObjLobby) {
-    card->SetScale(Lerp(card->scale.x, page++ == _currentPage ? 1 : kAsideScale, share));
-  }
+  ScalePages(share);
+}
+
+void TablePager::ScalePages(float share) const {
+  for (int page = 0; const Handle<Node>& card : view_.AllObjLobby)
+    card->SetScale(page++ == _currentPage ? Lerp(card->scale.x, 1, share) : kAsideScale);
 }
 
 int TablePager::GetNearestPage() const {
@@ -112,11 +119,15 @@ void TablePager::OnWheel(float notches_up) {
   if (notches_up > 0) PreviousScreen();
 }
 
-void TablePager::SetPageSelection(int page) const {
-  for (int i = 0; const Handle<Image>& icon : view_.pageSelectionIcons) {
-    icon->picture = i++ == page ? view_.selectedPage : view_.unselectedPage;
-    icon->node().box.size = icon->picture->size;
-  }
+void TablePager::InitPageSelection() {
+  _previousPageSelectionIndex = startingPage;
+  for (const Handle<Image>& icon : view_.pageSelectionIcons) ShowAtOwnSize(*icon, view_.unselectedPage);
+}
+
+void TablePager::SetPageSelection(int page) {
+  const int previous = std::exchange(_previousPageSelectionIndex, page);
+  ShowAtOwnSize(*view_.pageSelectionIcons[previous], view_.unselectedPage);
+  ShowAtOwnSize(*view_.pageSelectionIcons[page], view_.selectedPage);
 }
 
 void TablePager::SetButtonState() const {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/scroll_view.h"
-#include "shell/prelude.h"
+#include "shell/audio/audio_ref.h"
 
 namespace carrom {
 
@@ -50,8 +50,11 @@ class TablePager final : public Component {
   void SetPage(int aPageIndex);
   void Choose(int page);
   void Glide();
+  /// The current page grows by that share of the way to its full size; the others are small.
+  void ScalePages(float share) const;
   int GetNearestPage() const;
-  void SetPageSelection(int page) const;
+  void InitPageSelection();
+  void SetPageSelection(int page);
   void SetButtonState() const;
   bool CanPlaySlideSound() const { return _currentPage < LastPage(); }
   int LastPage() const { return static_cast<int>(view_.AllObjLobby.size()) - 1; }
@@ -59,9 +62,12 @@ class TablePager final : public Component {
 
   View view_;
   Handle<ScrollView> scroll_;
+  AudioRef _CardSwipe{"CardSwipe"};
   float page_size_ = 0;
   int _currentPage = 0;
-  bool _lerp = false;
+  int _previousPageSelectionIndex = 0;
+  bool _lerp = false;  ///< It is gliding to the offset `_lerpTo`.
+  float _lerpTo = 0;
   double _timeStamp = 0;
   float _startPosition = 0;
 };

@@ -5,6 +5,7 @@
 #include "minigame/lucky_shot/mini_games_script.h"
 #include "progression/achievements/achivements.h"
 #include "progression/daily/popup_reward.h"
+#include "progression/wheel/spin_wheel.h"
 #include "shell/audio/audio_ref.h"
 #include "shell/data/player_data_manager.h"
 #include "shell/data/ticks.h"
@@ -20,12 +21,16 @@
 namespace carrom {
 namespace {
 
+/// Long enough for a button that was let go to be seen to rise.
+constexpr float kSpringBackSeconds = 0.2f;
+
 void PrepareMatch(Variant variant, bool against_computer) {
   GameManager& match = Match();
   match.ResetData();
   match._EnableBot = against_computer;
   match.SelectGameMode(GameMode::PRACTICE);
   match.SelectVariant(variant);
+  match.SetOpener(Turn::PLAYER_1);
   match._GameSceneName = InfoOf(variant).scene;
 }
 
@@ -48,7 +53,7 @@ void UIGameMode::BeginNewDay() {
 }
 
 void UIGameMode::OpenTables(Variant variant) {
-  PlayClick();
+  buttonClickSoundMethod();
   Match().SelectVariant(variant);
   view_.ClaiscPoint->text = InfoOf(variant).title;
   view_.LobbyMenu->Open();
@@ -56,13 +61,13 @@ void UIGameMode::OpenTables(Variant variant) {
 }
 
 void UIGameMode::StartPassAndPlay(Variant variant) {
-  PlayClick();
+  buttonClickSoundMethod();
   PrepareMatch(variant, false);
   Scene().Load(std::string(InfoOf(variant).scene));
 }
 
 void UIGameMode::multiplayerdata() {
-  PlayClick();
+  buttonClickSoundMethod();
   PrepareMatch(Variant::kDiscPool, true);
   if (Match().pOpponentProfileData._Icon == nullptr) {
     Match().SetBotData();
@@ -73,7 +78,7 @@ void UIGameMode::multiplayerdata() {
 
 void UIGameMode::PlayWithFriend() {
   constexpr float kTurnOverSeconds = 0.75f;
-  PlayClick();
+  buttonClickSoundMethod();
   view_.MiddleCenter->SetFlag("Check", true);
   After(kTurnOverSeconds, &UIGameMode::AA);
 
@@ -86,7 +91,7 @@ void UIGameMode::PlayWithFriend() {
 
 void UIGameMode::PlayClassisOffAnim() {
   constexpr float kPressSeconds = 0.1f;
-  PlayClick();
+  buttonClickSoundMethod();
   ClosePassAndPlay();
   After(kPressSeconds, &UIGameMode::BB);
 }
@@ -97,7 +102,7 @@ void UIGameMode::ClosePassAndPlay() {
 }
 
 void UIGameMode::DataSelectedFooter(int no) {
-  PlayClick();
+  buttonClickSoundMethod();
   for (int i = 0; const Tab& tab : view_.tabs) {
     const bool chosen = i++ == no;
     tab.FooterDataObj->SetActive(!chosen);
@@ -121,7 +126,7 @@ void UIGameMode::OnGameLeave() {
 }
 
 void UIGameMode::OnConfirm() {
-  PlayClick();
+  buttonClickSoundMethod();
   App::Current().RequestQuit();
 }
 
@@ -140,12 +145,27 @@ void UIGameMode::OnRateUsPopup() {
 }
 
 void UIGameMode::RateUs() {
-  PlayClick();
+  buttonClickSoundMethod();
   keys::RateCompleted.Set();
   links::OpenProductPage();
 }
 
 void UIGameMode::p_DailyCoinRewardMethod() { PlaySound("DailyCoinReward"); }
+
+void UIGameMode::MiniGamesPlayBtnMethod() {
+  buttonClickSoundMethod();
+  Cancel(&UIGameMode::OpenSpinCanvas);
+  After(kSpringBackSeconds, &UIGameMode::OpenSpinCanvas);
+}
+
+void UIGameMode::OpenSpinCanvas() { SpinWheel::Instance->Open(); }
+
+void UIGameMode::FalsedataObj(Popup& target) {
+  buttonClickSoundMethod();
+  target.CloseWithin(kSpringBackSeconds);
+}
+
+void UIGameMode::buttonClickSoundMethod() { PlayClick(); }
 
 void UIGameMode::LoadBannerAd() {
   if (AdsManager::Instance) AdsManager::Instance->LoadBanner();

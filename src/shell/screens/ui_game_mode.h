@@ -40,7 +40,8 @@ class UIGameMode final : public Component {
   void OnPracticeModePlayCarrom() { StartPassAndPlay(Variant::kCarromGame); }
   void OnPracticeModePlayPoint() { StartPassAndPlay(Variant::kFreeStyle); }
 
-  /// Starts "Disc Pool" against the computer, with no fee and no search.
+  /// Starts "Disc Pool" against the computer, with no fee and no search. A win would still pay the selected
+  /// table's prize, so no control offers it.
   void multiplayerdata();
 
   void DataSelectedFooter(int no);
@@ -50,9 +51,15 @@ class UIGameMode final : public Component {
   void OnRateUsPopup();
 
   // For the screens that open over this one.
+  // For the other screens at home.
+  /// Opens the prize wheel's screen, once its button has sprung back.
+  void MiniGamesPlayBtnMethod();
+  /// Clicks, and sends `target` away sooner than a popup goes by itself.
+  static void FalsedataObj(Popup& target);
   static constexpr float kWheelExitSeconds = 1.1f;
   /// Sends the prize wheel's screen away, which takes longer than a popup does.
   static void FalsedataObjSpin(Popup& target) { target.CloseWithin(kWheelExitSeconds); }
+  static void buttonClickSoundMethod();
   static void p_DailyCoinRewardMethod();
 
   // The banner, at any time or only over the list of tables.
@@ -66,6 +73,7 @@ class UIGameMode final : public Component {
   void OnStart() override;
   static void BeginNewDay();
   void OpenTables(Variant variant);
+  void OpenSpinCanvas();
   static void StartPassAndPlay(Variant variant);
   void ClosePassAndPlay();
   void AA() { view_.BackButton->Show(); }

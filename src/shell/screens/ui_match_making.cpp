@@ -18,6 +18,7 @@ void UIMatchMaking::OnStart() {
   Match().ResetData();
   ShowPlayerAndTable();
   TossMethod();
+  for (const Side* side : sides()) side->particles->ScaleLifetime(Match().HexaScale);
 
   if (Match().RematchGame) {
     SetOpponentAvatar();
@@ -33,6 +34,7 @@ void UIMatchMaking::ShowPlayerAndTable() const {
   view_.player.name->text = ShownPlayerName();
   view_.player.portrait.face->picture = PlayerDataManager::pProfilePicture();
   view_.player.portrait.frame->picture = PlayerDataManager::pProfileFrame();
+  GameManager::Currencytextdisplay(*view_.HeaderCoinValue);
   view_.m_Monument->picture = Match().TableData()._TableIcon;
   view_.ClaiscPoint->text = InfoOf(Match().variant()).heading;
 }
@@ -61,12 +63,11 @@ void UIMatchMaking::PlayWithBot() {
 Routine UIMatchMaking::StartMatchCO() {
   GameManager& match = Match();
   const LobbyCardData table = match.pSelectedLobbyTableData;
-  const std::array sides{&view_.player, &view_.opponent};
 
   view_.opponent.name->text = match.pOpponentProfileData._Name;
   if (!std::exchange(match.RematchGame, false)) co_await Seconds(1.2f);
 
-  for (const Side* side : sides) {
+  for (const Side* side : sides()) {
     side->fee->text = Abbreviated(table._EntryFeeValue);
     side->fee_panel->Show();
   }
@@ -74,16 +75,26 @@ Routine UIMatchMaking::StartMatchCO() {
   co_await Seconds(1);
 
   _MatchSearch.Stop();
-  for (const Side* side : sides) side->particles->Show();
+  for (const Side* side : sides()) {
+    side->stake->Show();
+    side->particles->node().Show();
+  }
   _MatchFound.Play();
   co_await Seconds(0.5f);
 
   GameManager::TweenNumber1(0, static_cast<float>(table._PrizeValue), *view_._CoinAmoutText, 1.5f);
-  co_await Seconds(2);
+  co_await Seconds(1);
+
+  GameManager::Currencytextdisplay(*view_.HeaderCoinValue);
+  co_await Seconds(1);
 
   _MatchFound.Stop();
   co_await Seconds(1);
+  LoadMatch();
+}
 
+void UIMatchMaking::LoadMatch() {
+  GameManager& match = Match();
   match._GameSceneName = InfoOf(match.variant()).scene;
   if (match.variant() == Variant::kDiscPool) {
     SceneTransitioner::Transition();

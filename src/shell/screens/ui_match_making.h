@@ -1,6 +1,7 @@
 // The search for an opponent, which always finds the computer.
 #pragma once
 
+#include "engine/graphics/particles.h"
 #include "shell/audio/audio_ref.h"
 #include "shell/ui/kit.h"
 
@@ -12,11 +13,13 @@ class UIMatchMaking final : public Component {
   struct Side {
     Handle<Label> name;
     kit::PortraitView portrait;
-    Handle<Node> fee_panel;  ///< Hidden at first, like the particles.
+    Handle<Node> fee_panel;  ///< Hidden at first, like the last two.
     Handle<Label> fee;
-    Handle<Node> particles;
+    Handle<Node> stake;  ///< Its fee, on the way to the prize.
+    Handle<Particles> particles;
   };
   struct View {
+    Handle<Label> HeaderCoinValue;
     Handle<Label> ClaiscPoint;  ///< The variant.
     Handle<Image> m_Monument;   ///< The table's emblem.
     Side player;
@@ -29,11 +32,12 @@ class UIMatchMaking final : public Component {
 
   explicit UIMatchMaking(View view) : view_(std::move(view)) {}
 
-  /// For the reel, as it comes to rest: shows the opponent a moment later.
+  /// Shows the opponent a moment later.
   void ChangeOpponentImage() { StartRoutine(ChangeOpponentImageCO()); }
 
  private:
   void OnStart() override;
+  std::array<const Side*, 2> sides() const { return {&view_.player, &view_.opponent}; }
   void ShowPlayerAndTable() const;
   static void TossMethod();
   void ProceedToMatchMake();
@@ -41,10 +45,21 @@ class UIMatchMaking final : public Component {
   Routine StartMatchCO();
   Routine ChangeOpponentImageCO();
   void SetOpponentAvatar() const;
+  static void LoadMatch();
 
   View view_;
   AudioRef _MatchSearch{"MatchSearch"};
   AudioRef _MatchFound{"MatchFound"};
+};
+
+/// Sits on the reel of faces, whose clip "Stop" reaches the screen through it.
+class UIMatchMakingAnimation final : public Component {
+ public:
+  Handle<UIMatchMaking> _UIMatchMaking;
+
+  void ChangeOpponentImage() const {
+    if (_UIMatchMaking) _UIMatchMaking->ChangeOpponentImage();
+  }
 };
 
 }  // namespace carrom

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "match/controller/game_manager.h"
-#include "shell/audio/audio_ref.h"
 #include "shell/data/player_data_manager.h"
 #include "shell/screens/player_name.h"
 #include "shell/screens/variant.h"
@@ -36,7 +35,8 @@ void UIResultScreen::OnCreate() {
 void UIResultScreen::OnStart() {
   view_.m_Monument->picture = Match().TableData()._TableIcon;
   view_.ClaiscPoint->text = InfoOf(Match().variant()).heading;
-  ShowProfiles();
+  for (AudioRef* sound : {&_WinScreen, &_LoseScreen}) sound->Init(node());
+  for (AudioRef* sound : {&_chestCome, &_ChestGone}) sound->Init(*view_._Root);
   AnnounceOpening();
 }
 
@@ -94,20 +94,23 @@ void UIResultScreen::OnGameOverEventHandler(const Player& player, WinType /*winT
   match.mIsGameOver = false;
 }
 
+bool UIResultScreen::HasAPersonWon() const { return isUISet || Match().IsPassAndPlay(); }
+
 void UIResultScreen::showInter() {
   if (AdsManager::Instance) AdsManager::Instance->ShowAllInterstial();
 }
 
 void UIResultScreen::SetWinUI() {
-  // Between two people somebody here has won, whoever it is.
-  PlaySound(isUISet || Match().IsPassAndPlay() ? "WinScreen" : "LoseScreen");
+  (HasAPersonWon() ? _WinScreen : _LoseScreen).Play();
   (isUISet ? view_.player : view_.opponent).victory->Show();
   PayPrize();
 }
 
 void UIResultScreen::Show() {
+  // Only now, since the player may have changed name during the match.
+  ShowProfiles();
   view_._Root->Show();
-  view_.fireworks->SetActive(Match().IsPassAndPlay());
+  view_.FireWork1->SetActive(HasAPersonWon());
 }
 
 }  // namespace carrom

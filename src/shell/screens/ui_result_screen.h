@@ -6,9 +6,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "match/rules/player.h"
+#include "shell/audio/audio_ref.h"
 #include "shell/data/chest_type.h"
 #include "shell/data/owed_reward.h"
 #include "shell/ui/kit.h"
@@ -49,7 +49,7 @@ class UIResultScreen final : public Component {
     /// none.
     Handle<Animator> reward;
     Handle<Animator> Rematchobj;  ///< "RematchOut" takes the buttons away.
-    Handle<Node> fireworks;       ///< For pass-and-play; hidden at first.
+    Handle<Node> FireWork1;       ///< For any winner but the computer; hidden at first.
   };
 
   static inline Handle<UIResultScreen> Instance;
@@ -71,22 +71,35 @@ class UIResultScreen final : public Component {
   void AnnounceOpening() const;
   void OnFoul() const { AnimationTextMiddle("FOUL", false); }
   void OnGameOverEventHandler(const Player& player, WinType winType);
+  bool HasAPersonWon() const;
   void Show();
   void showInter();
   void SetWinUI();
 
   void PayPrize();
   void WinChestSelected();
+  /// No chest slot is free.
+  static bool IsAllMissionComplete();
   Routine ShowChest(ChestType kind);
   Routine ShowSlotsFull();
+  void chestCome() const { _chestCome.Play(); }
+  void chestGone() const { _ChestGone.Play(); }
   void AskForReview();
 
   /// False when the player has chosen already.
   bool TakeChoice();
   Routine AskForRematch();
+  /// Draws the computer's answer, and takes the fee if it is yes.
+  static bool AgreeRematch();
   static void GoHome();
+  static void PopupSoundPlay();
+  static void PopupSoundoutPlay();
 
   View view_;
+  AudioRef _WinScreen{"WinScreen"};
+  AudioRef _LoseScreen{"LoseScreen"};
+  AudioRef _chestCome{"ChestCome"};
+  AudioRef _ChestGone{"ChestGone"};
   bool isUISet = false;  ///< Player 1 has won.
   OwedReward prize_;
   bool has_chosen_ = false;

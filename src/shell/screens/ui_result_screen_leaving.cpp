@@ -1,19 +1,21 @@
 #include "match/controller/game_manager.h"
-#include "shell/audio/audio_ref.h"
 #include "shell/screens/ui_result_screen.h"
 #include "shell/services/ads_manager.h"
+#include "shell/ui/generic_popup.h"
+#include "shell/ui/toast_message.h"
 
 namespace carrom {
 
 bool UIResultScreen::TakeChoice() {
   if (std::exchange(has_chosen_, true)) return false;
   PlayClick();
-  Match().LeaveGame();
   return true;
 }
 
 void UIResultScreen::OnBackButtonClick() {
-  if (TakeChoice()) GoHome();
+  if (!TakeChoice()) return;
+  Match().LeaveGame();
+  GoHome();
 }
 
 void UIResultScreen::RematchMethod() {
@@ -21,20 +23,30 @@ void UIResultScreen::RematchMethod() {
   if (Match().IsAgainstComputer()) {
     StartRoutine(AskForRematch());
   } else {
+    Match().LeaveGame();
     Match().ResetData();
     Scene().Load(Scene().scene_name());
   }
 }
 
-Routine UIResultScreen::AskForRematch() {
+bool UIResultScreen::AgreeRematch() {
   constexpr int kOneRefusalIn = 4;
+  const bool is_willing = Random().Int(0, kOneRefusalIn) != 0;
   const Money fee = Money::Coins(Match().pSelectedLobbyTableData._EntryFeeValue);
-  const bool accepted = Random().Int(0, kOneRefusalIn) != 0 && wallet::Spend(fee);
+  if (!wallet::CanAfford(fee)) ShowToast("Not enough coins for a rematch");
+  return is_willing && wallet::Spend(fee);
+}
+
+Routine UIResultScreen::AskForRematch() {
   view_.Rematchobj->SetTrigger("RematchOut");
+  PopupSoundoutPlay();
+  const bool accepted = AgreeRematch();
+  Match().LeaveGame();
   view_.player.bubble->Show();
   co_await Seconds(1);
 
-  view_.fireworks->Hide();
+  view_.FireWork1->Hide();
+  PopupSoundPlay();
   view_.opponent.words->text = accepted ? "Let's play again!" : "Not now!";
   view_.opponent.bubble->Show();
   Match().RematchGame = accepted;
@@ -52,5 +64,9 @@ void UIResultScreen::GoHome() {
   AdsManager::Instance->hideBanner();
   AdsManager::Instance->ShowAllInterstial();
 }
+
+void UIResultScreen::PopupSoundPlay() { UIGenericPopUp::PopupSoundUP(); }
+
+void UIResultScreen::PopupSoundoutPlay() { UIGenericPopUp::PopupSoundOut(); }
 
 }  // namespace carrom

@@ -1,7 +1,6 @@
 #include "chests/chest_slots.h"
 #include "match/controller/game_manager.h"
 #include "progression/achievements/play_mode_achivment.h"
-#include "shell/audio/audio_ref.h"
 #include "shell/data/player_data_manager.h"
 #include "shell/screens/ui_result_screen.h"
 #include "shell/services/review_request.h"
@@ -43,7 +42,7 @@ void UIResultScreen::PayPrize() {
 
 void UIResultScreen::WinChestSelected() {
   After(kReviewAfter, &UIResultScreen::AskForReview);
-  if (chest_slots::IsFull()) {
+  if (IsAllMissionComplete()) {
     StartRoutine(ShowSlotsFull());
     return;
   }
@@ -57,14 +56,16 @@ void UIResultScreen::WinChestSelected() {
   StartRoutine(ShowChest(kind));
 }
 
+bool UIResultScreen::IsAllMissionComplete() { return chest_slots::IsFull(); }
+
 Routine UIResultScreen::ShowChest(ChestType kind) {
   view_.ChestImageResult->picture = LoadPicture("Chests/" + std::string(NameOf(kind)));
   co_await Seconds(kChestAfter);
   view_.reward->SetTrigger("ResultCoinAnimationAlpha");
   co_await Seconds(1);
-  PlaySound("ChestCome");
+  chestCome();
   co_await Seconds(0.9f);
-  PlaySound("ChestGone");
+  chestGone();
 }
 
 Routine UIResultScreen::ShowSlotsFull() {

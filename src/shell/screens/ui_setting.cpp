@@ -7,45 +7,57 @@
 #include "shell/services/links.h"
 
 namespace carrom {
+namespace {
+
+/// The setting of one of the three switches.
+bool& SettingOf(const ToggleButton& toggle) {
+  DeviceData& settings = PlayerDataManager::pDeviceData();
+  if (toggle._ToggleType == SettingToggleType::SFX) return settings._IsSfxOn;
+  if (toggle._ToggleType == SettingToggleType::Vibration) return settings._ISVibrationOn;
+  return settings._ISNotificationOn;
+}
+
+}  // namespace
+
+void UISetting::PlayClickSound() { PlayClick(); }
 
 void UISetting::show() {
-  PlayClick();
+  PlayClickSound();
   view_.Root->Open();
 }
 
 void UISetting::startSoundMethod() const {
-  const DeviceData& settings = PlayerDataManager::pDeviceData();
-  view_._SfxToggle->ChangeToggleUI(settings._IsSfxOn);
-  view_._VibrationToggle->ChangeToggleUI(settings._ISVibrationOn);
-  view_._NotificationToggle->ChangeToggleUI(settings._ISNotificationOn);
+  for (const Handle<ToggleButton>& toggle :
+       {view_._SfxToggle, view_._VibrationToggle, view_._NotificationToggle})
+    toggle->CheckChangeToggleUI(SettingOf(*toggle));
   view_._VersionNumber->text = ApplicationVersion();
 }
 
-void UISetting::Switch(bool DeviceData::*setting) {
-  bool& is_on = PlayerDataManager::pDeviceData().*setting;
+void UISetting::Switch(ToggleButton& toggle) {
+  bool& is_on = SettingOf(toggle);
   is_on = !is_on;
-  startSoundMethod();
+  toggle.ChangeToggleUI(is_on);
   // Last, so that switching the sound off is silent.
-  PlayClick();
+  PlayClickSound();
 }
 
 void UISetting::HelpMethod() {
-  PlayClick();
+  PlayClickSound();
   TutorialGuide::Enter(scene::kTutorial);
 }
 
 void UISetting::MoreGame() {
-  PlayClick();
+  PlayClickSound();
   links::OpenDeveloperPage();
 }
 
 void UISetting::PrivacyPloicy() {
-  PlayClick();
+  PlayClickSound();
   links::OpenPrivacyPolicy();
 }
 
 void UISetting::Feedbackmethod() {
-  PlayClick();
+  PlayClickSound();
   links::OpenFeedbackMail();
 }
 

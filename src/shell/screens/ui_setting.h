@@ -1,7 +1,6 @@
 // The settings.
 #pragma once
 
-#include "shell/data/records.h"
 #include "shell/ui/popup.h"
 #include "shell/ui/widgets.h"
 
@@ -23,20 +22,22 @@ class UISetting final : public Component {
   void show();
   void hide() { view_.Root->Close(); }
 
-  void SoundMethod() { Switch(&DeviceData::_IsSfxOn); }
-  void VibrateMethod() { Switch(&DeviceData::_ISVibrationOn); }
-  void NotificationMethod() { Switch(&DeviceData::_ISNotificationOn); }
+  void SoundMethod() { Switch(*view_._SfxToggle); }
+  void VibrateMethod() { Switch(*view_._VibrationToggle); }
+  void NotificationMethod() { Switch(*view_._NotificationToggle); }
 
   /// Starts the tutorial, on the first table.
   void HelpMethod();
-  void MoreGame();
-  void PrivacyPloicy();
-  void Feedbackmethod();
+  static void MoreGame();
+  static void PrivacyPloicy();
+  static void Feedbackmethod();
+
+  static void PlayClickSound();
 
  private:
   void OnStart() override { startSoundMethod(); }
   void startSoundMethod() const;
-  void Switch(bool DeviceData::*setting);
+  static void Switch(ToggleButton& toggle);
 
   View view_;
 };

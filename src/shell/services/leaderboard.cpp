@@ -1,9 +1,9 @@
 #include "shell/services/leaderboard.h"
 
 #include "platform/platform.h"
-#include "shell/audio/audio_ref.h"
 #include "shell/data/player_data_manager.h"
 #include "shell/data/wallet.h"
+#include "shell/screens/ui_game_mode.h"
 
 namespace carrom {
 
@@ -29,7 +29,7 @@ void LeaderboardOpener::OnStart() {
 }
 
 void LeaderboardOpener::OnButtonClicked() {
-  PlayClick();
+  UIGameMode::buttonClickSoundMethod();
   // The score would otherwise lag behind the wallet until a profile panel had been drawn.
   int& highest = PlayerDataManager::pPlayerData().GameStats.HighestCoinLevel;
   highest = std::max(highest, WholeCoins(wallet::Coins()));

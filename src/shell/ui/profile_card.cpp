@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "shell/data/keys.h"
+#include "shell/data/records.h"
 
 namespace carrom::kit {
 namespace {
@@ -76,6 +77,15 @@ RecordView Record(Node& parent, const Box& box) {
     view.recent[i] = ResultDot(row, -440 + 94 * static_cast<float>(i));
   }
   return view;
+}
+
+NameFieldView NameField(Node& parent, const Box& box) {
+  Node& well = Panel(parent, "UI/Well", box);
+  well.name = "Name";
+  Art(well, "Icons/Edit", at::Right(-66, 0, 76, 76));
+  Label& name = Text(well, "", at::Fill(28, 0, 170, 0), theme::kButton.Aligned(Align::kLeft));
+  return {well.Add<TextField>(name, kLongestName),
+          TextButton(well, "NameOk", at::Right(-84, 4, 150, 100), Tone::kGo, "OK")};
 }
 
 void ProfileCardView::ShowStatistics(const BarValues& striker_values, const BarValues& power_values) const {

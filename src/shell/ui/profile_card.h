@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "engine/ui/text_field.h"
 #include "shell/ui/kit.h"
 #include "shell/ui/popup.h"
 #include "shell/ui/stat_bars.h"
@@ -31,6 +32,14 @@ struct RecordView {
 inline constexpr float kRecordHeight = 400;
 /// For a ground of paper, at least 800 wide and `kRecordHeight` high.
 RecordView Record(Node& parent, const Box& box);
+
+/// A well in which to type a name, with a button to confirm it over its right end.
+struct NameFieldView {
+  Handle<TextField> field;  ///< Named "Name".
+  Handle<Button> ok;        ///< Named "NameOk".
+};
+/// About 110 high.
+NameFieldView NameField(Node& parent, const Box& box);
 
 /// A piece of equipment in use.
 struct ItemView {
