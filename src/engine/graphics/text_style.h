@@ -25,11 +25,7 @@ struct TextStyle {
 
   bool operator==(const TextStyle&) const = default;
 
-  constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
-  constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
-  constexpr TextStyle Aligned(Align value) const { return With(&TextStyle::align, value); }
-  constexpr TextStyle Wrapped() const { return With(&TextStyle::wraps, true); }
-
+  // Ahead of its callers, for compilers that need a function defined before it is used in a constant.
  private:
   template <class T>
   constexpr TextStyle With(T TextStyle::*field, T value) const {
@@ -37,6 +33,12 @@ struct TextStyle {
     changed.*field = value;
     return changed;
   }
+
+ public:
+  constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
+  constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
+  constexpr TextStyle Aligned(Align value) const { return With(&TextStyle::align, value); }
+  constexpr TextStyle Wrapped() const { return With(&TextStyle::wraps, true); }
 };
 
 /// What a label in `style` shows of `text`: the characters that its font has. It opens the font to ask.
