@@ -1,6 +1,7 @@
 #include "support/equipment.h"
 
 #include "engine/graphics/sprite.h"
+#include "engine/input/input.h"
 #include "match/controller/game_manager.h"
 #include "match/striker/striker.h"
 #include "progression/equipment/upgrades.h"
@@ -147,7 +148,14 @@ TEST_F(EquipmentJourney, DiamondsMakeUpTheCoinsThatAnUpgradeLacks) {
   OpenList("Strikers");
   Press("Striker27Upgrade");
   EXPECT_EQ(inventory::UpgradesOf(27), 0);
-  Tap("ExchangeAccept");
+  // Twice before the popup can close: the diamonds are taken once.
+  const Vec2 accept = Scene().Find("ExchangeAccept")->WorldPosition();
+  Input& input = App::Current().input();
+  for (int i = 0; i < 2; ++i) {
+    input.TouchDown(1, accept);
+    input.TouchUp(1, accept);
+  }
+  Wait(0.5);
   EXPECT_FALSE(CanTap("ExchangeAccept"));
   EXPECT_EQ(wallet::Coins(), kFirstCoins + 2000);
   EXPECT_EQ(wallet::Diamonds(), kFirstDiamonds - 2);

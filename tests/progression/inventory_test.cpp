@@ -100,7 +100,7 @@ TEST_F(InventoryTest, AnItemIsClaimedOnceAndOnlyWithEnoughHeld) {
     SCOPED_TRACE(EntryOf(item).name);
     Hold(item, EntryOf(item).to_unlock - 1);
     EXPECT_FALSE(Claim(item));
-    Hold(item, EntryOf(item).to_unlock + 1);
+    Hold(item, EntryOf(item).to_unlock);
     EXPECT_TRUE(Claim(item));
     EXPECT_FALSE(Claim(item));
     EXPECT_EQ(Selected(item.kind), item);
