@@ -69,6 +69,20 @@ TEST_F(ChestRulesTest, EachTableDealsWhatItPromisesAndEveryItemFromItsOwnArenaOn
   for (int bought = 0; bought < kBoughtChestCount; ++bought) ExpectPromisesKept(BoughtChest(bought));
 }
 
+TEST_F(ChestRulesTest, BetterKindsDealMoreCardsAndTakeLongerButLessThanADay) {
+  // With these counts no card of a won chest is the catalogue's first item by default.
+  constexpr std::array kTickets{3, 4, 5, 6, 6};
+  int wait = 0;
+  for (std::size_t kind = 0; kind < kTickets.size(); ++kind) {
+    const auto type = static_cast<ChestType>(kind);
+    EXPECT_GT(GetTime(type), wait) << NameOf(type);
+    wait = GetTime(type);
+    for (int table = 0; table < kTableCount; ++table)
+      EXPECT_EQ(WonChest(table, type).TotalTicket, kTickets[kind]) << NameOf(type) << " on table " << table;
+  }
+  EXPECT_LT(wait, 24 * 60 * 60);
+}
+
 TEST_F(ChestRulesTest, EachCardDrawsFromTheRaritiesOfItsKind) {
   // The initials of the rarities, for the two puck cards and then the two striker cards.
   using Initials = std::array<std::set<char>, 4>;
