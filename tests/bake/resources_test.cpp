@@ -45,6 +45,16 @@ bool APictureBeginsWith(const std::string& start) {
   return next != pictures.end() && next->first.starts_with(start);
 }
 
+/// Whether `text` names a picture, or the start of a family of them: a folder, a placeholder's value after a
+/// "{", or a stem that the code completes with a number, a rarity or a tone. A typo is none of these.
+bool LeadsToPictures(const std::string& text) {
+  const std::string start = text.substr(0, text.find('{'));
+  if (start.size() < text.size() || start.ends_with('/')) return APictureBeginsWith(start);
+  constexpr const char* kCompletions[] = {"", "0", "1", "Standard", "Go"};
+  const auto& pictures = App::Current().pictures().all();
+  return std::ranges::any_of(kCompletions, [&](const char* end) { return pictures.contains(start + end); });
+}
+
 using ResourcesTest = GameTest;
 
 TEST_F(ResourcesTest, EveryPathThatIsWrittenOutLeadsToPictures) {
@@ -52,7 +62,7 @@ TEST_F(ResourcesTest, EveryPathThatIsWrittenOutLeadsToPictures) {
   for (const std::string& text : QuotedInCodeAndTables()) {
     const std::size_t slash = text.find('/');
     if (slash == std::string::npos || !APictureBeginsWith(text.substr(0, slash + 1))) continue;
-    EXPECT_TRUE(APictureBeginsWith(text.substr(0, text.find('{')))) << text;
+    EXPECT_TRUE(LeadsToPictures(text)) << text;
     ++paths;
   }
   EXPECT_GT(paths, 100);

@@ -106,5 +106,47 @@ TEST(GameSounds, EveryNameHasAClipThatNeitherClipsNorClicks) {
   EXPECT_THAT(FilesBelow(baked / "sounds"), testing::UnorderedElementsAreArray(used));
 }
 
+/// The root-mean-square level of `count` samples from `first`.
+double Level(const Samples& sound, std::size_t first, std::size_t count) {
+  double energy = 0;
+  for (std::size_t i = first; i < first + count; ++i) energy += sound[i] * sound[i];
+  return std::sqrt(energy / count);
+}
+
+/// How often a stretch crosses zero, in crossings a second: noise crosses far more often than the modes of
+/// wood.
+double Crossings(const Samples& sound, std::size_t first, std::size_t count) {
+  int crossings = 0;
+  for (std::size_t i = first + 1; i < first + count; ++i) crossings += (sound[i - 1] < 0) != (sound[i] < 0);
+  return crossings * static_cast<double>(kSampleRate) / count;
+}
+
+// Wood is struck, not played: the blow is loudest at once, starts with a snap of noise and is gone within a
+// third of a second; a beep would hold its level and its pitch.
+TEST(GameSounds, KnocksStrikeWithASnapAndDieAway) {
+  constexpr std::size_t kMillisecond = kSampleRate / 1000;
+  constexpr std::size_t kWindow = 10 * kMillisecond;
+  const fs::path baked = CARROM_BAKED_ASSETS;
+  int knocks = 0;
+  for (const engine::Json& entry : engine::Json::Load(baked / "data/AudioData.json")["sounds"].Items()) {
+    const std::string name = entry["name"].Text();
+    if (!name.starts_with("Hit") && !name.starts_with("Cushion")) continue;
+    SCOPED_TRACE(name);
+    ++knocks;
+    const Samples sound = Decode(ReadFile(baked / "sounds" / (entry["clip"].Text() + ".wav")));
+    ASSERT_LT(sound.size(), kSampleRate / 3);
+
+    double loudest = 0;
+    std::size_t loudest_at = 0;
+    for (std::size_t at = 0; at + kWindow <= sound.size(); at += kMillisecond) {
+      if (const double level = Level(sound, at, kWindow); level > loudest) loudest = level, loudest_at = at;
+    }
+    EXPECT_LE(loudest_at, 5 * kMillisecond);
+    EXPECT_LT(Level(sound, sound.size() * 3 / 4, sound.size() / 4), loudest / 100);  // 40 dB down
+    EXPECT_GT(Crossings(sound, 0, 3 * kMillisecond), 1.5 * Crossings(sound, 30 * kMillisecond, kWindow * 3));
+  }
+  EXPECT_EQ(knocks, 8);  // three bands and the cushion, two takes each
+}
+
 }  // namespace
 }  // namespace bake
