@@ -48,6 +48,14 @@ TEST_F(MatchTest, TheRefereeSeesWhatGoesWrong) {
        [] {
          Piece('W').node().SetWorldPosition(InWorld({4, 0}));
        }},
+      {"overlapping",
+       [] {
+         // Held where they are, or the physics would part them.
+         CarromMen& lying = Piece('B');
+         CarromMen& on_top = Piece('W');
+         lying.body().kinematic = on_top.body().kinematic = true;
+         on_top.node().SetWorldPosition(lying.position());
+       }},
       {"two places", [] { Match()._Player[0].Stack(Piece('W'), {}); }},
       {"neither", [] { Piece('W').pIsPotted = true; }},
       {"stalled", [] { Match().StopTimer(); }}};
