@@ -43,6 +43,11 @@ class LadderTest : public BotTest {
     Credit(BoardGeometry::Instance->GetTotalPucks(BLACK) - 1);
   }
   static const CarromMen& First(CarromMenType kind) { return *BoardGeometry::Instance->GetPucks(kind)[0]; }
+  static void ExpectFreeSpotOnTheBaseline(Vec2 spot, int board) {
+    EXPECT_NEAR(spot.y, InWorld({0, measure::kBaselineY}).y, 1e-4) << board;
+    EXPECT_LE(std::abs(spot.x), measure::kBaselineEnd + 1e-4) << board;
+    EXPECT_FALSE(OverlapsAPiece(spot, measure::kStrikerRadius - 1e-3f)) << board;
+  }
 };
 
 TEST_F(LadderTest, PotsTheQueenAheadOfAnEasierLastMan) {
@@ -107,23 +112,41 @@ TEST_F(LadderTest, ReadsTheNearAndTheFarBlockerFromTheLanes) {
   }
 }
 
+/// Men on the baseline, under the striker too, and the rest in rows below it.
+Position CrowdedBoard(RandomSource& chance) {
+  Position position{
+      .white = {{0, 1.92f}, {chance.Float(0.4f, 1.7f), 1.85f}, {chance.Float(-1.7f, -0.4f), 2}}};
+  for (int row = 0; row < 8; ++row) {
+    (row % 2 == 0 ? position.black : position.white)
+        .push_back({chance.Float(-2.3f, 2.3f), 1.4f - 0.45f * static_cast<float>(row)});
+  }
+  return position;
+}
+
 TEST_F(LadderTest, ShootsFromAFreeSpotOfItsBaselineOnCrowdedBoards) {
   RandomSource chance(5);
   for (int board = 0; board < 12; ++board) {
-    // Men on the baseline, under the striker too, and the rest in rows below it.
-    Position position{
-        .white = {{0, 1.92f}, {chance.Float(0.4f, 1.7f), 1.85f}, {chance.Float(-1.7f, -0.4f), 2}}};
-    for (int row = 0; row < 8; ++row) {
-      (row % 2 == 0 ? position.black : position.white)
-          .push_back({chance.Float(-2.3f, 2.3f), 1.4f - 0.45f * static_cast<float>(row)});
-    }
-    Arrange(position);
+    Arrange(CrowdedBoard(chance));
     WaitUntil([this] { return !shots.empty(); }, GameManager::kBaseTurnSeconds + 1);
+    ExpectFreeSpotOnTheBaseline(Striker::Instance->position(), board);
+  }
+}
 
-    const Vec2 spot = Striker::Instance->position();
-    EXPECT_NEAR(spot.y, InWorld({0, measure::kBaselineY}).y, 1e-4) << board;
-    EXPECT_LE(std::abs(spot.x), measure::kBaselineEnd + 1e-4) << board;
-    EXPECT_FALSE(OverlapsAPiece(spot, measure::kStrikerRadius - 1e-3f)) << board;
+TEST_F(LadderTest, EndsItsSearchOnTheBaselineWhileTimeStandsStill) {
+  // Four passes over a few men at the smallest stride, with a frame to spare for each stage.
+  constexpr int kMostFrames = 3000;
+  RandomSource chance(11);
+  for (int board = 0; board < 4; ++board) {
+    Arrange(CrowdedBoard(chance));
+    WaitUntil([] { return Bot().IsSearching(); });
+    Time().scale = 0;
+    int frames = 0;
+    while (Bot().IsSearching() && frames++ < kMostFrames) Frame();
+    Time().scale = 1;
+    EXPECT_FALSE(Bot().IsSearching()) << board;
+
+    WaitUntil([this] { return !shots.empty(); });
+    ExpectFreeSpotOnTheBaseline(shots[0].position, board);
   }
 }
 

@@ -24,7 +24,9 @@ const std::array<S::LadderRung, kRungCount> S::kLadder{{
   {kDoublePass,   Pass{&S::AcceptsDouble},              {.DoubleBotLineOfSight = true}},
   // A cut through two pieces.
   {kTwoObject,    Stage{&S::TargetBotNotAllClearToPot}, {.doubleincrease = true}},
-  // Three pieces in a chain.
+  // Three pieces in a chain. Kept for its place in the ladder, though the sweep never offers it one: a
+  // sweep's spot sees the target first, for a full hit, so the second piece that each count of this pass
+  // puts on the centre line lies on the target's own way to the pocket, which the chain wants clear.
   {kChainPass,    Pass{&S::AcceptsChain},               {.ThreeBotLineOfSight = true}},
   // Where a white piece guards the pocket: the pocket across from it.
   {kWhiteBlocker, Stage{&S::TargetToPotWhiteBot},       {.MiddleFullPower = true}},

@@ -12,8 +12,10 @@ struct PocketChoice {
   bool looks_beyond_pocket;  ///< Its pocket lanes do not end at the pocket's centre.
 };
 
+// One row for each stage that starts from a pocket, in the order of the ladder.
 // clang-format off
-inline constexpr PocketChoice kGhostBallChoice   {Stand::kMiddle,     false, false};  // The queen's too.
+inline constexpr PocketChoice kGhostBallChoice   {Stand::kMiddle,     false, false};
+inline constexpr PocketChoice kQueenFirstChoice  {Stand::kMiddle,     false, false};
 inline constexpr PocketChoice kOneObjectChoice   {Stand::kFarEnd,     true,  true};
 inline constexpr PocketChoice kTwoObjectChoice   {Stand::kWhereItWas, false, true};
 inline constexpr PocketChoice kWhiteBlockerChoice{Stand::kWhereItWas, false, true};

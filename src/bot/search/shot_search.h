@@ -108,11 +108,13 @@ class ShotSearch {
   /// Tries them in that order until one has a shot.
   bool AnyPiece(bool (ShotSearch::*attempt)(const CarromMen&));
   bool GhostBallStage();
-  bool TargetpQueenHasToPotFirst() { return TryGhostBall(*mTargetCarromMen); }
+  bool TargetpQueenHasToPotFirst() { return TryCut(*mTargetCarromMen, kQueenFirstChoice); }
   bool TargetBotAllClearToPot() { return AnyPiece(&ShotSearch::TryOneObject); }
   bool TargetBotNotAllClearToPot() { return AnyPiece(&ShotSearch::TryTwoObject); }
   bool TargetToPotWhiteBot() { return AnyPiece(&ShotSearch::TryAroundWhite); }
-  bool TryGhostBall(const CarromMen& piece);
+  bool TryGhostBall(const CarromMen& piece) { return TryCut(piece, kGhostBallChoice); }
+  /// A cut from the spot that `choice` gives, after one nudge towards the middle.
+  bool TryCut(const CarromMen& piece, const PocketChoice& choice);
   /// Places the ghost point by how the target lies to its pocket, and tries it from the planned spot.
   bool TargetPositionused(const Probe& probe);
   /// One nudge towards the middle, and from there straight at `ghost_point`.

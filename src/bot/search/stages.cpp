@@ -45,8 +45,8 @@ bool ShotSearch::GhostBallStage() {
   return AnyPiece(&ShotSearch::TryGhostBall);
 }
 
-bool ShotSearch::TryGhostBall(const CarromMen& piece) {
-  const PocketPath path = ChoosePocket(piece, kGhostBallChoice);
+bool ShotSearch::TryCut(const CarromMen& piece, const PocketChoice& choice) {
+  const PocketPath path = ChoosePocket(piece, choice);
   return path.open && TargetPositionused(*path.open);
 }
 
