@@ -1,4 +1,5 @@
 #include "match/controller/game_manager.h"
+#include "platform/platform.h"
 #include "shell/data/player_data_manager.h"
 #include "shell/data/wallet.h"
 #include "shell/scene_names.h"
@@ -93,6 +94,26 @@ TEST_F(DesktopTest, TheLeaderboardKeepsTheBestScoreOverARestart) {
     EXPECT_FALSE(Sees("Your best"));
     Restart();
   }
+}
+
+TEST_F(DesktopTest, AnalyticsTellsOnlyTheLogAReviewEndsAtOnceAndAShareIsCopied) {
+  setenv("CARROM_LOG", "1", 1);
+  testing::internal::CaptureStderr();
+  Restart();
+  Frame();
+  const std::string log = testing::internal::GetCapturedStderr();
+  unsetenv("CARROM_LOG");
+  EXPECT_THAT(log, testing::AllOf(testing::HasSubstr("analytics: event progress percent=0.4"),
+                                  testing::HasSubstr("analytics: user uber_user_510"),
+                                  testing::HasSubstr("analytics: collection on")));
+
+  const auto review = platform::Current().review->RequestFlow();
+  Frame();
+  EXPECT_TRUE(review.IsDone() && review.value());
+
+  Press("Settings");
+  Press("Share");
+  EXPECT_TRUE(Sees("Copied to the clipboard. Paste it to a friend!"));
 }
 
 TEST_F(DesktopTest, TheOfferAfterALuckyShotPaysEachTimeUnlessDeclined) {
