@@ -44,6 +44,28 @@ TEST_F(DesktopTest, AVideoHoldsGameTimeAndRewardsOnlyWhenWatchedToItsEnd) {
   }
 }
 
+TEST_F(DesktopTest, AHouseVideoTellsOfEachStepInOrderAndNeverInsideTheCall) {
+  using enum platform::AdReport;
+  const std::shared_ptr<platform::Ad> ad =
+      platform::Current().ads->Load(platform::AdFormat::kRewarded, "unit");
+  std::vector<platform::AdReport> reports;
+  const Object watcher;
+  ad->Reported.Subscribe(watcher, [&reports](platform::AdReport report) { reports.push_back(report); });
+  EXPECT_THAT(reports, testing::IsEmpty());
+  Frame();
+  EXPECT_THAT(reports, testing::ElementsAre(kLoaded));
+
+  ad->Show();
+  EXPECT_THAT(reports, testing::ElementsAre(kLoaded));
+  Wait(5.5);
+  EXPECT_THAT(reports, testing::ElementsAre(kLoaded, kOpened, kRewarded, kClosed));
+
+  ad->Show();
+  EXPECT_EQ(reports.size(), 4);
+  Frame();
+  EXPECT_EQ(reports.back(), kFailedToShow);
+}
+
 TEST_F(DesktopTest, ACardThatComesUpOverTheLoadingScreenCanBeClosed) {
   for (const bool by_key : {false, true}) {
     SceneTransitioner::Transition(scene::kHome);
