@@ -33,13 +33,13 @@ class RoadTest : public GameTest {
 };
 
 TEST_F(RoadTest, AWinARematchAndALossAreAllKept) {
-  for (const char* button : {"DiscPool", "Play"}) Press(button);
+  for (const char* button : {"DiscPool", "NextTable", "Play"}) Press(button);
   WaitForText("Opponent found!");
-  EXPECT_EQ(wallet::Coins(), 4800);
+  EXPECT_EQ(wallet::Coins(), 4500);
   WinMatch(*this);
   CloseAd();
   WaitForText("A chest is waiting");
-  EXPECT_EQ(wallet::Coins(), 5200);
+  EXPECT_EQ(wallet::Coins(), 5500);
 
   PutTheComputerInTheMood();
   Tap("Rematch");
@@ -56,6 +56,7 @@ TEST_F(RoadTest, AWinARematchAndALossAreAllKept) {
   Restart();
   EXPECT_EQ(wallet::Coins(), 5000);
   EXPECT_EQ(chest_slots::StateOf(0), SlotState::kLocked);
+  EXPECT_EQ(chest_slots::ChestIn(0).table_name, "Coastal Bench");
   EXPECT_EQ(Record().TotalGamePlayed, 2);
   EXPECT_EQ(Record().TotalGameWon, 1);
   EXPECT_THAT(Record().RecentGames, ElementsAre(false, true, false, false, false));

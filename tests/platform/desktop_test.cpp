@@ -1,4 +1,5 @@
 #include "match/controller/game_manager.h"
+#include "platform/platform.h"
 #include "shell/data/player_data_manager.h"
 #include "shell/data/wallet.h"
 #include "shell/scene_names.h"
@@ -41,6 +42,28 @@ TEST_F(DesktopTest, AVideoHoldsGameTimeAndRewardsOnlyWhenWatchedToItsEnd) {
     EXPECT_FALSE(CanTap("AdClose"));
     EXPECT_FALSE(Time().held);
   }
+}
+
+TEST_F(DesktopTest, AHouseVideoTellsOfEachStepInOrderAndNeverInsideTheCall) {
+  using enum platform::AdReport;
+  const std::shared_ptr<platform::Ad> ad =
+      platform::Current().ads->Load(platform::AdFormat::kRewarded, "unit");
+  std::vector<platform::AdReport> reports;
+  const Object watcher;
+  ad->Reported.Subscribe(watcher, [&reports](platform::AdReport report) { reports.push_back(report); });
+  EXPECT_THAT(reports, testing::IsEmpty());
+  Frame();
+  EXPECT_THAT(reports, testing::ElementsAre(kLoaded));
+
+  ad->Show();
+  EXPECT_THAT(reports, testing::ElementsAre(kLoaded));
+  Wait(5.5);
+  EXPECT_THAT(reports, testing::ElementsAre(kLoaded, kOpened, kRewarded, kClosed));
+
+  ad->Show();
+  EXPECT_EQ(reports.size(), 4);
+  Frame();
+  EXPECT_EQ(reports.back(), kFailedToShow);
 }
 
 TEST_F(DesktopTest, ACardThatComesUpOverTheLoadingScreenCanBeClosed) {
@@ -93,6 +116,26 @@ TEST_F(DesktopTest, TheLeaderboardKeepsTheBestScoreOverARestart) {
     EXPECT_FALSE(Sees("Your best"));
     Restart();
   }
+}
+
+TEST_F(DesktopTest, AnalyticsTellsOnlyTheLogAReviewEndsAtOnceAndAShareIsCopied) {
+  setenv("CARROM_LOG", "1", 1);
+  testing::internal::CaptureStderr();
+  Restart();
+  Frame();
+  const std::string log = testing::internal::GetCapturedStderr();
+  unsetenv("CARROM_LOG");
+  EXPECT_THAT(log, testing::AllOf(testing::HasSubstr("analytics: event progress percent=0.4"),
+                                  testing::HasSubstr("analytics: user uber_user_510"),
+                                  testing::HasSubstr("analytics: collection on")));
+
+  const auto review = platform::Current().review->RequestFlow();
+  Frame();
+  EXPECT_TRUE(review.IsDone() && review.value());
+
+  Press("Settings");
+  Press("Share");
+  EXPECT_TRUE(Sees("Copied to the clipboard. Paste it to a friend!"));
 }
 
 TEST_F(DesktopTest, TheOfferAfterALuckyShotPaysEachTimeUnlessDeclined) {

@@ -1,4 +1,6 @@
+#include "match/controller/game_manager.h"
 #include "shell/data/wallet.h"
+#include "shell/scene_names.h"
 #include "shell/services/ads_manager.h"
 #include "shell/services/rewarded_video.h"
 #include "support/scripted_game_test.h"
@@ -155,6 +157,23 @@ TEST_F(AdFlowTest, ClosingARewardedInterstitialKeepsTheNextOne) {
   for (const AdReport report : {kOpened, kRewarded, kClosed}) first.Report(report);
   EXPECT_EQ(wallet::Coins(), before + 100);
   EXPECT_TRUE(AdsManager::Instance->IsRewardedInterstitialLoaded());
+}
+
+TEST_F(AdFlowTest, TheOfferAfterALuckyShotComesOnlyWithAnAdReadyAndAtMostOncePerReturn) {
+  const auto come_home = [this](bool from_lucky_shot) {
+    Match().MiniGameHomeInterstial = from_lucky_shot;
+    Scene().Load(scene::kHome);
+    Wait(0.5);
+    return Sees("AD STARTING IN");
+  };
+  const std::size_t requests = Requests(AdFormat::kRewardedInterstitial);
+  EXPECT_FALSE(come_home(true));
+  EXPECT_EQ(Requests(AdFormat::kRewardedInterstitial), requests + 1);
+  EXPECT_FALSE(Match().MiniGameHomeInterstial);
+
+  Loaded(AdFormat::kRewardedInterstitial);
+  EXPECT_FALSE(come_home(false));
+  EXPECT_TRUE(come_home(true));
 }
 
 }  // namespace

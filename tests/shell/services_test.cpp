@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "engine/storage/json.h"
 #include "shell/data/player_data_manager.h"
 #include "shell/data/wallet.h"
 #include "shell/services/custom_vibration.h"
@@ -67,6 +70,37 @@ TEST_F(ServicesTest, LinksOpenTheirAddressOrSayThatThereIsNone) {
                                                  "mailto:help@example.org?subject=Carrom%20v-1.2&body="));
   EXPECT_EQ(outside->device.shared,
             "Let the fun begin with the Carrom game. Install now from \n\nhttps://store.example/test.carrom");
+}
+
+TEST(ServiceSettings, AreRefusedUnlessEachAddressCanOnlyBeOpenedAsWhatItIs) {
+  struct Case {
+    std::string_view shipped, changed;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {R"("privacy_policy": "")", R"("privacy_policy": "https://example.org/privacy")", true},
+      {R"("support_mail": "")", R"("support_mail": "help@example.org")", true},
+      {R"("developer_page": "")", R"("developer_page": "file:///etc/passwd")", false},
+      {R"("connectivity_probe": "")", R"("connectivity_probe": "example.org")", false},
+      {R"("support_mail": "")", R"("support_mail": "mailto:help@example.org")", false},
+      {R"("support_mail": "")", R"("support_mail": "help@example.org?cc=all@example.org")", false},
+      {R"("mediation_key": "000000000")", R"("mediation_key": "0A1B2C3D4")", false},
+      {R"("mediation_key": "000000000")", R"("mediation_key": "00000000")", false},
+  };
+  std::ifstream file(CARROM_ASSET_SOURCES "/data/Services.json");
+  const std::string shipped{std::istreambuf_iterator(file), {}};
+  EXPECT_NO_THROW(ServiceSettings{engine::Json::Parse(shipped, "Services")});
+  for (const auto& [sound, changed, accepted] : cases) {
+    ASSERT_NE(shipped.find(sound), std::string::npos) << sound;
+    const std::string text = std::string(shipped).replace(shipped.find(sound), sound.size(), changed);
+    const auto load = [&text] { ServiceSettings{engine::Json::Parse(text, "Services")}; };
+    if (accepted) {
+      EXPECT_NO_THROW(load()) << changed;
+    } else {
+      const std::string field(changed.substr(1, changed.find('"', 1) - 1));
+      EXPECT_THAT(load, testing::ThrowsMessage<engine::FatalError>(testing::HasSubstr(field))) << changed;
+    }
+  }
 }
 
 TEST_F(ServicesTest, VibrationFollowsItsSetting) {

@@ -65,9 +65,12 @@ UIResultScreen::Side AddSide(Node& column, float side, Node& victory) {
   Node& coins = AddCoinStream(column, kPrizePlace, place, kPrizeFlowSeconds);
   kit::CoinFountain(coins, at::Centre(kPrizePlace.x, kPrizePlace.y, 0, 0)).SetActive(side < 0);
 
+  // Under the name, pointing up at it: above the portrait there is only room for the title.
+  constexpr float kBubbleBelow = 276;
   Node& bubble = kit::Panel(column, side < 0 ? "UI/BubbleGo" : "UI/Bubble",
-                            at::Centre(place.x, place.y - 200, 440, 116));
-  kit::Art(bubble, side < 0 ? "UI/BubbleGoTail" : "UI/BubbleTail", at::Bottom(0, 9, 56, 34));
+                            at::Centre(place.x, place.y + kBubbleBelow, 440, 84));
+  kit::Art(bubble, side < 0 ? "UI/BubbleGoTail" : "UI/BubbleTail", at::Top(0, -9, 56, 34)).node().rotation =
+      180;
   bubble.order = kPanelOrder + 2;
   bubble.Hide();
   kit::PopIn(bubble);
@@ -76,7 +79,7 @@ UIResultScreen::Side AddSide(Node& column, float side, Node& victory) {
           .victory = victory,
           .coins = coins,
           .bubble = bubble,
-          .words = kit::Text(bubble, "Play again?", at::Fill(30, 6, 30, 14), theme::kInk.Sized(44))};
+          .words = kit::Text(bubble, "Play again?", at::Fill(30, 6, 30, 14), theme::kInk.Sized(40))};
 }
 
 struct Choices {

@@ -6,11 +6,17 @@
 
 #include "platform/ads.h"
 
+namespace engine {
+class Json;
+}  // namespace engine
+
 namespace carrom {
 
-/// Reached through `Shared<ServiceSettings>()`. An address that is not set is empty.
+/// Reached through `Shared<ServiceSettings>()`. An address that is not set is empty; one that is set is a web
+/// address (http or https), or for the mail a bare address. A file that breaks this is refused.
 struct ServiceSettings {
   ServiceSettings();
+  explicit ServiceSettings(const engine::Json& settings);
 
   const std::string& AdUnit(platform::AdFormat format) const {
     return ad_units[static_cast<std::size_t>(format)];
