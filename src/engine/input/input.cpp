@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/app.h"
 #include "engine/scene/stage.h"
@@ -64,7 +65,8 @@ void Input::CancelTouches() {
 void Input::Deliver() {
   pointer_movement_ = {};
   for (const auto& report : std::exchange(queue_, {})) report();
-  for (std::size_t i = 0; i < fingers_.size(); ++i) Move(fingers_[i]);
+  // By index, since a control's answer may put another finger down.
+  for (std::size_t i = 0; i < fingers_.size(); ++i) Move(fingers_[i]);  // NOLINT(modernize-loop-convert)
 }
 
 Control* Input::ControlAt(Vec2 position) { return ControlAt(position, BackToFront<Control>(Scene())); }
@@ -72,8 +74,7 @@ Control* Input::ControlAt(Vec2 position) { return ControlAt(position, BackToFron
 Control* Input::ControlAt(Vec2 position, const std::vector<Placed<Control>>& controls) {
   Control* near_miss = nullptr;
   Vec2 near_miss_centre;
-  for (auto front = controls.rbegin(); front != controls.rend(); ++front) {
-    const auto& [control, placement] = *front;
+  for (const auto& [control, placement] : std::views::reverse(controls)) {
     const Rect bounds = placement.to_screen.Bounds(placement.area);
     if (bounds.IsEmpty() || !placement.clip.Contains(position)) continue;
     if (bounds.Contains(position)) {

@@ -57,7 +57,7 @@ void PhysicsWorld::Report(Pair pair, void (Component::*callback)(Collider&)) {
   for (const auto& [own, other] : {pair, Pair{pair.second, pair.first}}) {
     // By index, since a callback may add a component.
     const auto& components = own->node().components();
-    for (std::size_t i = 0; i < components.size(); ++i) {
+    for (std::size_t i = 0; i < components.size(); ++i) {  // NOLINT(modernize-loop-convert)
       if (components[i]->IsLive()) (*components[i].*callback)(*other);
     }
   }

@@ -15,7 +15,10 @@ constexpr int kPositionIterations = 3;
 b2Vec2 ToMetres(Vec2 v) { return {v.x * kMetresPerUnit, v.y * kMetresPerUnit}; }
 Vec2 ToUnits(b2Vec2 v) { return Vec2{v.x, v.y} / kMetresPerUnit; }
 
-Collider* OwnerOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
+// Box2D keeps a fixture's owner as a number.
+Collider* OwnerOf(b2Fixture* fixture) {
+  return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+}
 
 // Turning a node changes the last digits of its scale, which is no reason to make the twin afresh.
 bool SameOutline(const Shape& a, const Shape& b) {

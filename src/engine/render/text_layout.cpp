@@ -41,7 +41,8 @@ float LargestSize(const Lines& lines, const TextStyle& style, Vec2 box, const Me
 }  // namespace
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, const MeasureLine& measure) {
-  if (text.empty() || !(box.x > 0 && box.y > 0)) return {};
+  // Written so that a box of NaN lays out nothing too.
+  if (text.empty() || !(box.x > 0 && box.y > 0)) return {};  // NOLINT(readability-simplify-boolean-expr)
   const Lines paragraphs = Split(text, '\n');
   TextLayout best{paragraphs, LargestSize(paragraphs, style, box, measure)};
   if (!style.wraps) return best;

@@ -26,7 +26,8 @@ void TaskHandle::Stop() const {
 }
 
 void Scheduler::Run(Phase phase, const GameTime& time) {
-  for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) tasks_[i]->Run(phase, time);
+  // Tasks that these start wait for the next run.
+  for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) tasks_[i]->Run(phase, time);  // NOLINT
   std::erase_if(tasks_, [](const auto& task) { return task->HasEnded(); });
 }
 

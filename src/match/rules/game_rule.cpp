@@ -69,7 +69,7 @@ RuleResponse GameRule::ValidateRule(const Shot& shot) {
 }
 
 RuleResponse GameRule::ValidateRulePlayCarrom(const Shot& shot) {
-  const RuleResponse verdict = CommonVerdict(shot);
+  RuleResponse verdict = CommonVerdict(shot);
   if (IsQueenCoveredByPlayer(shot)) return verdict;
 
   const auto clears = [&shot](const Player& side, int total) {

@@ -34,7 +34,7 @@ class CurlHttp::Transfers {
 
   Pending<bool> Begin(const std::string& url) {
     CURL* transfer = curl_easy_init();
-    const Pending<bool> answer = running_[transfer];
+    Pending<bool> answer = running_[transfer];
     curl_easy_setopt(transfer, CURLOPT_URL, url.c_str());
     curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(transfer, CURLOPT_TIMEOUT, kTimeoutSeconds);

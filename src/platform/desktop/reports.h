@@ -14,7 +14,7 @@ void Post(std::function<void()> report);
 /// An answer that comes in the next frame.
 template <class T>
 Pending<T> AnswerSoon(T value) {
-  const Pending<T> answer;
+  Pending<T> answer;
   Post([answer, value] { answer.Finish(value); });
   return answer;
 }

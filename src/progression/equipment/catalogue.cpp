@@ -61,9 +61,10 @@ const CatalogueEntry& EntryOf(Item item) {
 }
 
 std::vector<Item> AllOf(ItemKind kind) {
+  const int count = kSections[static_cast<int>(kind)].count;
   std::vector<Item> items;
-  for (int index = 0; index < kSections[static_cast<int>(kind)].count; ++index)
-    items.push_back({kind, index});
+  items.reserve(count);
+  for (int index = 0; index < count; ++index) items.push_back({kind, index});
   return items;
 }
 

@@ -15,7 +15,7 @@ struct WheelPrize {
 };
 
 /// Segments count clockwise from the top of the wheel's picture, this many degrees apart.
-inline constexpr float anglePerItem = 360 / kWheelSegments;
+inline constexpr float anglePerItem = 360.f / kWheelSegments;
 /// What the experience segment is worth, in levels.
 inline constexpr float kWheelExperience = 0.1f;
 

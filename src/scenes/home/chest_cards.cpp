@@ -36,12 +36,11 @@ Image& StretchedArt(Node& parent, std::string_view path) {
 MoneyFace BuildMoneyFace(Node& face) {
   Image& stand = kit::Art(face, "", at::Fill());
   Image& window = kit::Art(stand.node(), "", at::Fill(22, 74, 22, 132));
-  const MoneyFace money{
-      .stand = stand,
-      .window = window,
-      .heap = kit::Art(window.node(), "", at::Centre(0, 0, 300, 250)),
-      .heading = kit::Text(stand.node(), "", at::Top(0, 42, 292, 52), theme::kName.Sized(40)),
-      .amount = kit::Amount(stand.node(), "", at::Bottom(0, -78, 292, 92))};
+  MoneyFace money{.stand = stand,
+                  .window = window,
+                  .heap = kit::Art(window.node(), "", at::Centre(0, 0, 300, 250)),
+                  .heading = kit::Text(stand.node(), "", at::Top(0, 42, 292, 52), theme::kName.Sized(40)),
+                  .amount = kit::Amount(stand.node(), "", at::Bottom(0, -78, 292, 92))};
   money.amount.amount->style = theme::kButton;
   kit::Twinkles(window.node(), at::Fill(40), 2);
   return money;

@@ -83,7 +83,8 @@ Equipments::List BuildList(Node& room, ItemKind kind) {
   const Vec2 size = ItemCardSize(kind);
   const Vec2 pitch = size + Vec2{12, 4};
   const std::vector<Item> items = AllOf(kind);
-  const auto rows = static_cast<float>((items.size() + kColumns - 1) / kColumns);
+  const std::size_t row_count = (items.size() + kColumns - 1) / kColumns;
+  const auto rows = static_cast<float>(row_count);
 
   Equipments::List list{.scroll =
                             kit::List(room, std::string(LookOf(kind).item) + "List",

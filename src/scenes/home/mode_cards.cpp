@@ -31,7 +31,7 @@ struct TwoSided {
 TwoSided AddTwoSided(Node& room, const Box& box, float entrance_delay) {
   Node& root = room.AddChild("TwoSided", box);
   kit::SlideIn(root, {0, 70}, entrance_delay);
-  const TwoSided sides{root, root.AddChild("Front", at::Fill()), root.AddChild("Back", at::Fill())};
+  TwoSided sides{root, root.AddChild("Front", at::Fill()), root.AddChild("Back", at::Fill())};
   sides.back->Hide();
   return sides;
 }

@@ -18,7 +18,7 @@ UIChestPopUp::ItemView BuildItemPopup(Node& screen, const std::string& name, std
   Image& window = kit::Art(paper, "UI/CardWindowTeal", at::Top(0, 350, kInnerWidth, 680));
   Node& frame = window.node();
   kit::Twinkles(frame, at::Fill(60, 120, 60, 220), 1);
-  const UIChestPopUp::ItemView view{
+  UIChestPopUp::ItemView view{
       .popup = dialog.popup,
       .header = dialog.title,
       .window = window,

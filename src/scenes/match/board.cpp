@@ -111,8 +111,8 @@ Board BuildBoard(Stage& stage) {
 
   geometry._BG_Sprite = BuildBackdrop(stage.canvas());
   geometry.BgBoardBorderImage = BuildWoodwork(surface);
-  for (std::uint8_t index = 0; index < measure::kPockets.size(); ++index)
-    geometry._Pockets[index] = BuildPocket(surface, index);
+  for (std::size_t index = 0; index < measure::kPockets.size(); ++index)
+    geometry._Pockets[index] = BuildPocket(surface, static_cast<std::uint8_t>(index));
   MarkBaselines(surface, geometry);
   geometry._PucksRootTransform = world.AddChild("Pieces", at::Point(kPivot + kPivotToCentre));
 

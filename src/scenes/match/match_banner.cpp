@@ -39,7 +39,7 @@ UIResultScreen::Banner BuildMatchBanner(Node& screen) {
   kit::Text(hint, "men", at::Centre(240, 0, 300, 64), theme::kButton.Aligned(Align::kLeft));
 
   const TextStyle headline = theme::kTitle.Colored(theme::kReward);
-  const UIResultScreen::Banner banner{
+  UIResultScreen::Banner banner{
       .TurnTextBg = screen.AddChild("MatchBannerMotion").Add<Animator>(),
       .TurnTxt = kit::Text(words, "", at::Fill(), headline.Sized(130)),
       .YouStart = kit::Text(words, "", at::Centre(0, -40, 1000, 120), headline.Sized(96)),

@@ -1,5 +1,7 @@
 #include "scenes/minigame/lucky_shot_table.h"
 
+#include <ranges>
+
 #include "match/table/piece_pictures.h"
 #include "minigame/lucky_shot/mini_game_start_manager.h"
 #include "scenes/match/discs.h"
@@ -78,9 +80,9 @@ Animator& BuildTarget(Node& surface, Vec2 pocket) {
   auto& animator = target.Add<Animator>();
 
   std::vector<Handle<Node>> parts;
-  for (auto ring = kRings.rbegin(); ring != kRings.rend(); ++ring) {
-    Node& disc = BuildRing(target, *ring);
-    animator.Define(ring->clip, PrizeClip(target, disc, *ring));
+  for (const auto& ring : std::views::reverse(kRings)) {
+    Node& disc = BuildRing(target, ring);
+    animator.Define(ring.clip, PrizeClip(target, disc, ring));
     parts.emplace_back(disc);
   }
   Node& mark = target.AddChild("TargetPocket", at::Point(pocket - centre));

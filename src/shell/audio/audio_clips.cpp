@@ -1,5 +1,7 @@
 #include "shell/audio/audio_clips.h"
 
+#include <algorithm>
+
 #include "engine/storage/json.h"
 
 namespace carrom {

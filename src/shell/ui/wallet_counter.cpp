@@ -25,7 +25,7 @@ void WalletCounter::OnWalletChanged() {
 }
 
 kit::AmountView kit::Counter(Node& parent, Purse purse, const Box& box) {
-  const AmountView view = Amount(parent, purse == Purse::kCoins ? kCoinIcon : kDiamondIcon, box);
+  AmountView view = Amount(parent, purse == Purse::kCoins ? kCoinIcon : kDiamondIcon, box);
   view.root->Add<WalletCounter>(purse, view);
   return view;
 }

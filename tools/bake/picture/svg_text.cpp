@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <ranges>
 #include <set>
 #include <stdexcept>
 
@@ -81,8 +82,8 @@ std::string WithDefinitions(std::string_view document, const std::vector<std::st
   const std::vector<std::string_view> own = IdsIn(document);
   Names ids(own.begin(), own.end());
   std::string inserted;
-  for (auto fragment = defs.rbegin(); fragment != defs.rend(); ++fragment) {
-    inserted.insert(0, YieldIds(*fragment, ids));
+  for (const auto& fragment : std::views::reverse(defs)) {
+    inserted.insert(0, YieldIds(fragment, ids));
   }
   CheckReferences(document, ids);
   return std::string(document).insert(Head(document).size(), inserted);
