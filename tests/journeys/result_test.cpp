@@ -31,6 +31,7 @@ TEST_F(ResultTest, AWinPaysThePrizeAndPutsAChestInTheFirstFreeSlot) {
   Finish(Turn::PLAYER_1, 5, Variant::kFreeStyle);
   EXPECT_EQ(chest_slots::ChestIn(2), (StoredChest{Gold, 5, Table()._LobbyName}));
   EXPECT_EQ(keys::Collect100GoldChest.Get(), 1);
+  EXPECT_TRUE(keys::ChestOpenWinPlayer.IsSet());
   Wait(0.9);
   EXPECT_TRUE(Sees("You Won"));
   EXPECT_EQ(wallet::Coins(), 5000);
@@ -45,6 +46,7 @@ TEST_F(ResultTest, WithAllSlotsFullAWinBringsThePrizeAlone) {
   Finish(Turn::PLAYER_1);
   WaitForText("All chest slots are full", 5);
   EXPECT_EQ(keys::Collect200BronzeChest.Get(), 0);
+  EXPECT_FALSE(keys::ChestOpenWinPlayer.IsSet());
   EXPECT_EQ(wallet::Coins(), 5000 + Table()._PrizeValue);
 }
 

@@ -1,6 +1,7 @@
 // Announcements with any number of listeners.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -26,6 +27,11 @@ class Event {
     for (const auto& listener : listeners_) {
       if (listener->owner == &owner) listener->owner = nullptr;
     }
+  }
+
+  /// Whether a subscription is still in force.
+  bool HasListeners() const {
+    return std::ranges::any_of(listeners_, [](const auto& listener) { return bool(listener->owner); });
   }
 
   void Raise(Args... args) const {

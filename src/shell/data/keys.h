@@ -119,6 +119,7 @@ inline constexpr IndexKey SelectedMSgDisplayFirst{"SelectedMSgDisplayFirst"};
 
 // Chest slots.
 inline constexpr Numbered<FlagKey> ChestOpenSlotData{"Chest", "OpenSlotData"};  ///< The slot holds a chest.
+inline constexpr FlagKey ChestOpenWinPlayer{"ChestOpenWinPlayer"};  ///< A won match has brought a chest.
 /// "Bronze", "Silver", "Gold", "Platinum" or "Diamond".
 inline constexpr Numbered<TextKey> ChestType{"Chest", "Type"};
 inline constexpr Numbered<IndexKey> ChestTableId{"Chest", "TableId", kTableCount};  ///< Where it was won.

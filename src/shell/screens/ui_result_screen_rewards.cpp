@@ -47,6 +47,7 @@ void UIResultScreen::WinChestSelected() {
     return;
   }
 
+  keys::ChestOpenWinPlayer.Set();
   const LobbyCardData& table = Match().pSelectedLobbyTableData;
   const ChestType kind = Random().Pick(ChestKindsOfTable(table.ID));
   chest_slots::Store(kind, table.ID, table._LobbyName);
