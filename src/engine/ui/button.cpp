@@ -16,8 +16,7 @@ void Button::OnRelease(const Touch&, bool inside) {
   const bool clicked = pressed_ && inside;
   SetPressed(false);
   // Once a click has asked for another scene, this one takes no more.
-  if (!clicked || Scene().IsLeaving(node()) || Time().real_now < rests_until_) return;
-  rests_until_ = Time().real_now + rest_seconds;
+  if (!clicked || Scene().IsLeaving(node())) return;
   Log("click on " + node().name);
   Clicked.Raise();
 }

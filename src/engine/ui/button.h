@@ -16,8 +16,6 @@ class Button : public Control {
   Event<> Clicked;
   /// For whatever draws the button.
   Event<Look> LookChanged;
-  /// After a click, further clicks are ignored for this many real seconds.
-  float rest_seconds = 0;
 
   /// Has each click call `method` of `owner` with `args`, for as long as `owner` lives.
   template <class Owner, class Base, class... Params, class... Args>
@@ -44,7 +42,6 @@ class Button : public Control {
   bool interactable_ = true;
   bool pressed_ = false;
   Look look_ = Look::kNormal;
-  double rests_until_ = 0;
 };
 
 /// A button that is on or off, and changes at each click.
