@@ -111,6 +111,28 @@ TEST_P(RenderTest, SlicesJoinUpBetweenPixels) {
   for (int y = 260; y < 440; ++y) ASSERT_GT(picture.At(250, y).r, 200) << y;
 }
 
+TEST_P(RenderTest, FilledImagesShowTheirShare) {
+  const auto add_disc = [](Vec2 centre, float fill, Image::FillShape shape) {
+    Image& disc = AddBox(Scene().canvas(), centre, {200, 200}).Add<Image>(LoadPicture("UI/Circle"));
+    disc.fill = fill;
+    disc.fill_shape = shape;
+  };
+  add_disc({300, 300}, 0.25f, Image::FillShape::kRing);
+  add_disc({700, 300}, 0.5f, Image::FillShape::kBar);
+  add_disc({300, 700}, 0.75f, Image::FillShape::kRing);
+
+  const Bitmap picture = Draw();
+  const auto lit = [&picture](int x, int y) { return picture.At(x, y).r > 127; };
+  // Around each centre, at half size: top right, bottom right, bottom left, top left.
+  const std::pair<int, int> quarters[] = {{20, -20}, {20, 20}, {-20, 20}, {-20, -20}};
+  std::vector<bool> shown;
+  for (const auto& [x, y] : quarters) shown.push_back(lit(150 + x, 150 + y));
+  for (const auto& [x, y] : quarters) shown.push_back(lit(150 + x, 350 + y));
+  EXPECT_THAT(shown, ElementsAre(true, false, false, false, true, true, true, false));
+  EXPECT_TRUE(lit(330, 150));
+  EXPECT_FALSE(lit(370, 150));
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, RenderTest,
                          testing::Values(Offscreen::Device::kBest, Offscreen::Device::kSoftware),
                          [](const auto& info) { return info.index == 0 ? "Best" : "Software"; });
