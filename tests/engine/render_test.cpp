@@ -1,5 +1,7 @@
+#include "engine/graphics/clip_player.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
+#include "engine/graphics/particles.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/text_layout.h"
 #include "support/engine_test.h"
@@ -56,6 +58,56 @@ TEST(TextLayoutTest, BreaksAndShrinksNoMoreThanItMust) {
     EXPECT_EQ(layout.lines, lines) << text;
     EXPECT_FLOAT_EQ(layout.size, size) << text;
   }
+}
+
+using GraphicsTest = EngineTest;
+
+TEST_F(GraphicsTest, ParticlesComeInABurstFlowWhileShownAndDieOut) {
+  Node& emitter = Scene().canvas().AddChild("Sparks", at::Fill());
+  emitter.Hide();
+  emitter.Add<Particles>(ParticleStyle{.picture = LoadPicture("UI/Glow"),
+                                       .burst = 20,
+                                       .per_second = 10,
+                                       .lifetime = 1,
+                                       .size = 20,
+                                       .speed = 50});
+  const auto count = [] {
+    DrawList list;
+    BuildDrawList(Scene(), list);
+    return static_cast<double>(list.size());
+  };
+  EXPECT_EQ(count(), 0);
+  emitter.Show();
+  RunFrames(1);
+  EXPECT_EQ(count(), 20);
+  RunFor(0.5f);
+  EXPECT_NEAR(count(), 25, 1);
+  RunFor(1);
+  // Each lives from 0.55 to 1 times the lifetime.
+  EXPECT_THAT(count(), testing::AllOf(testing::Ge(5), testing::Le(11)))
+      << "the burst has died, the flow goes on";
+  emitter.Hide();
+  emitter.Show();
+  RunFrames(1);
+  EXPECT_EQ(count(), 20) << "hiding ends those that were flying";
+}
+
+TEST_F(GraphicsTest, AClipShowsItsFramesInTimeAndRoundAgain) {
+  Node& face = Scene().canvas().AddChild("Face", at::Fill());
+  auto& player = face.Add<ClipPlayer>(face.Add<Image>());
+  const Picture clip = LoadPicture("Emoji/0");
+  player.PlayClip(clip);
+  std::vector<Picture> shown;
+  for (int frame = 0; frame < 3 * clip->frames; ++frame) {
+    app->Frame(1 / clip->fps);
+    shown.push_back(face.Get<Image>()->picture);
+  }
+  EXPECT_EQ(shown[0], ClipPlayer::FrameOf(clip, 1));
+  EXPECT_EQ(shown[clip->frames - 2], ClipPlayer::FrameOf(clip, clip->frames - 1));
+  EXPECT_EQ(shown[clip->frames - 1], ClipPlayer::FrameOf(clip, 0));
+  player.Stop();
+  app->Frame(1 / clip->fps);
+  EXPECT_EQ(face.Get<Image>()->picture, shown.back());
 }
 
 /// At half the design's size, on a black ground.
