@@ -1,3 +1,4 @@
+#include "engine/graphics/camera.h"
 #include "engine/graphics/clip_player.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
@@ -90,6 +91,20 @@ TEST_F(GraphicsTest, ParticlesComeInABurstFlowWhileShownAndDieOut) {
   emitter.Show();
   RunFrames(1);
   EXPECT_EQ(count(), 20) << "hiding ends those that were flying";
+}
+
+TEST_F(GraphicsTest, TheCameraZoomsByItsFieldOfViewAndConvertsBothWays) {
+  Node& eye = Scene().world().AddChild("Eye", at::Point({0, 0.52f}));
+  Camera& camera = eye.Add<Camera>(5.33f, 90.f);
+  EXPECT_LT(Distance(camera.WorldToScreen({0, 0.52f}), {540, 960}), 0.01f);
+  EXPECT_LT(Distance(camera.WorldToScreen({-3, 0.52f + 5.33f}), {0, 0}), 1);
+  EXPECT_LT(Distance(camera.WorldToViewport({3, 0.52f - 5.33f}), {1, 0}), 0.001f);
+  const Vec2 point{1.2f, -2.3f};
+  EXPECT_LT(Distance(camera.ScreenToWorld(camera.WorldToScreen(point)), point), 1e-5f);
+
+  const float before = Distance(camera.WorldToScreen({}), camera.WorldToScreen({1, 0}));
+  camera.field_of_view = 2 * std::atan(std::tan(45 * kRadiansPerDegree) / 2) / kRadiansPerDegree;
+  EXPECT_NEAR(Distance(camera.WorldToScreen({}), camera.WorldToScreen({1, 0})), 2 * before, 0.01f);
 }
 
 TEST_F(GraphicsTest, AClipShowsItsFramesInTimeAndRoundAgain) {
