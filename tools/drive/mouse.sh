@@ -80,8 +80,8 @@ press_back() {
   xdotool key Escape
 }
 
-# shoot [FARTHEST]: pulls the lower side's striker back, in the end by that much of the 1920 (220), and lets
-# it go there.
+# shoot [FARTHEST]: pulls the lower side's striker back by FARTHEST pixels of the 1920-high screen (220 unless
+# given), and lets it go there.
 shoot() {
   local until=$((SECONDS + patience)) farthest=${1:-220}
   locate STRIKER
