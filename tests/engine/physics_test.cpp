@@ -134,7 +134,7 @@ TEST_F(PhysicsTest, ARestingBodyFollowsItsParentAndStaysInATrigger) {
   EXPECT_LT(Distance(PlaceOf(&disc), {0, 2}), 1e-4f);
 }
 
-TEST_F(PhysicsTest, CastsReportWhatTheyStartInsideUnlessItsLayerIsLeftOut) {
+TEST_F(PhysicsTest, QueriesReportWhatTheyStartInsideUnlessItsLayerIsLeftOut) {
   Node& wall = AddFixed("wall", {5, 0}, Shape::Box({2, 4}));
   Node& far = AddFixed("far", {2, 0}, Shape::Circle(0.5f));
   Node& home = AddFixed("home", {}, Shape::Circle(0.5f));
@@ -146,6 +146,15 @@ TEST_F(PhysicsTest, CastsReportWhatTheyStartInsideUnlessItsLayerIsLeftOut) {
   EXPECT_EQ(&Physics().Raycast({}, {3, 0}, 9, ~Layers(9))->node(), &far);
   EXPECT_FALSE(Physics().Linecast({}, {1.4f, 0}, ~Layers(9)));
   EXPECT_EQ(Physics().CircleCast({0, 0.7f}, 0.3f, {0, 1}, 9)->distance, 0);
+  const auto overlapping = [](float radius, LayerMask mask) {
+    std::vector<Node*> found;
+    for (const Collider* collider : Physics().OverlapCircleAll({1, 0}, radius, mask))
+      found.push_back(&collider->node());
+    return found;
+  };
+  EXPECT_THAT(overlapping(0.6f, kAllLayers), testing::UnorderedElementsAre(&home, &far));
+  EXPECT_THAT(overlapping(0.6f, ~Layers(9)), ElementsAre(&far));
+  EXPECT_THAT(overlapping(0.4f, kAllLayers), testing::IsEmpty());
 
   far.SetPosition({2, 0.6f});
   const Hit graze = *Physics().CircleCast({}, 0.5f, {1, 0}, 9, ~Layers(9));

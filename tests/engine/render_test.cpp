@@ -1,5 +1,8 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/clip_player.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
+#include "engine/graphics/particles.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/text_layout.h"
 #include "support/engine_test.h"
@@ -58,6 +61,70 @@ TEST(TextLayoutTest, BreaksAndShrinksNoMoreThanItMust) {
   }
 }
 
+using GraphicsTest = EngineTest;
+
+TEST_F(GraphicsTest, ParticlesComeInABurstFlowWhileShownAndDieOut) {
+  Node& emitter = Scene().canvas().AddChild("Sparks", at::Fill());
+  emitter.Hide();
+  emitter.Add<Particles>(ParticleStyle{.picture = LoadPicture("UI/Glow"),
+                                       .burst = 20,
+                                       .per_second = 10,
+                                       .lifetime = 1,
+                                       .size = 20,
+                                       .speed = 50});
+  const auto count = [] {
+    DrawList list;
+    BuildDrawList(Scene(), list);
+    return static_cast<double>(list.size());
+  };
+  EXPECT_EQ(count(), 0);
+  emitter.Show();
+  RunFrames(1);
+  EXPECT_EQ(count(), 20);
+  RunFor(0.5f);
+  EXPECT_NEAR(count(), 25, 1);
+  RunFor(1);
+  // Each lives from 0.55 to 1 times the lifetime.
+  EXPECT_THAT(count(), testing::AllOf(testing::Ge(5), testing::Le(11)))
+      << "the burst has died, the flow goes on";
+  emitter.Hide();
+  emitter.Show();
+  RunFrames(1);
+  EXPECT_EQ(count(), 20) << "hiding ends those that were flying";
+}
+
+TEST_F(GraphicsTest, TheCameraZoomsByItsFieldOfViewAndConvertsBothWays) {
+  Node& eye = Scene().world().AddChild("Eye", at::Point({0, 0.52f}));
+  Camera& camera = eye.Add<Camera>(5.33f, 90.f);
+  EXPECT_LT(Distance(camera.WorldToScreen({0, 0.52f}), {540, 960}), 0.01f);
+  EXPECT_LT(Distance(camera.WorldToScreen({-3, 0.52f + 5.33f}), {0, 0}), 1);
+  EXPECT_LT(Distance(camera.WorldToViewport({3, 0.52f - 5.33f}), {1, 0}), 0.001f);
+  const Vec2 point{1.2f, -2.3f};
+  EXPECT_LT(Distance(camera.ScreenToWorld(camera.WorldToScreen(point)), point), 1e-5f);
+
+  const float before = Distance(camera.WorldToScreen({}), camera.WorldToScreen({1, 0}));
+  camera.field_of_view = 2 * std::atan(std::tan(45 * kRadiansPerDegree) / 2) / kRadiansPerDegree;
+  EXPECT_NEAR(Distance(camera.WorldToScreen({}), camera.WorldToScreen({1, 0})), 2 * before, 0.01f);
+}
+
+TEST_F(GraphicsTest, AClipShowsItsFramesInTimeAndRoundAgain) {
+  Node& face = Scene().canvas().AddChild("Face", at::Fill());
+  auto& player = face.Add<ClipPlayer>(face.Add<Image>());
+  const Picture clip = LoadPicture("Emoji/0");
+  player.PlayClip(clip);
+  std::vector<Picture> shown;
+  for (int frame = 0; frame < 3 * clip->frames; ++frame) {
+    app->Frame(1 / clip->fps);
+    shown.push_back(face.Get<Image>()->picture);
+  }
+  EXPECT_EQ(shown[0], ClipPlayer::FrameOf(clip, 1));
+  EXPECT_EQ(shown[clip->frames - 2], ClipPlayer::FrameOf(clip, clip->frames - 1));
+  EXPECT_EQ(shown[clip->frames - 1], ClipPlayer::FrameOf(clip, 0));
+  player.Stop();
+  app->Frame(1 / clip->fps);
+  EXPECT_EQ(face.Get<Image>()->picture, shown.back());
+}
+
 /// At half the design's size, on a black ground.
 class RenderTest : public EngineTest, public testing::WithParamInterface<Offscreen::Device> {
  protected:
@@ -109,6 +176,28 @@ TEST_P(RenderTest, SlicesJoinUpBetweenPixels) {
   const Bitmap picture = Draw();
   for (int x = 80; x < 420; ++x) ASSERT_GT(picture.At(x, 350).r, 200) << x;
   for (int y = 260; y < 440; ++y) ASSERT_GT(picture.At(250, y).r, 200) << y;
+}
+
+TEST_P(RenderTest, FilledImagesShowTheirShare) {
+  const auto add_disc = [](Vec2 centre, float fill, Image::FillShape shape) {
+    Image& disc = AddBox(Scene().canvas(), centre, {200, 200}).Add<Image>(LoadPicture("UI/Circle"));
+    disc.fill = fill;
+    disc.fill_shape = shape;
+  };
+  add_disc({300, 300}, 0.25f, Image::FillShape::kRing);
+  add_disc({700, 300}, 0.5f, Image::FillShape::kBar);
+  add_disc({300, 700}, 0.75f, Image::FillShape::kRing);
+
+  const Bitmap picture = Draw();
+  const auto lit = [&picture](int x, int y) { return picture.At(x, y).r > 127; };
+  // Around each centre, at half size: top right, bottom right, bottom left, top left.
+  const std::pair<int, int> quarters[] = {{20, -20}, {20, 20}, {-20, 20}, {-20, -20}};
+  std::vector<bool> shown;
+  for (const auto& [x, y] : quarters) shown.push_back(lit(150 + x, 150 + y));
+  for (const auto& [x, y] : quarters) shown.push_back(lit(150 + x, 350 + y));
+  EXPECT_THAT(shown, ElementsAre(true, false, false, false, true, true, true, false));
+  EXPECT_TRUE(lit(330, 150));
+  EXPECT_FALSE(lit(370, 150));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RenderTest,

@@ -25,6 +25,18 @@ class Witness : public Component {
     Note("2");
     co_await NextFrame();
   }
+  /// Destroys its own node halfway, from inside a routine that it is waiting for.
+  Routine Leave() {
+    Note("1");
+    co_await Depart();
+    Note("never");
+  }
+  Routine Depart() {
+    node().Destroy();
+    Note("2");
+    co_await NextFrame();
+    Note("never");
+  }
   Routine StopOwnWork() {
     co_await NextFrame();
     StopAllRoutines();
@@ -49,6 +61,14 @@ class Chronicler final : public Witness {
   void OnLateUpdate() override { Note(" late"); }
   void OnDisable() override { Note(" disable"); }
   void OnDestroy() override { Note(" destroy"); }
+};
+
+class StepCounter final : public Component {
+ public:
+  int steps = 0;
+
+ private:
+  void OnFixedStep() override { ++steps; }
 };
 
 struct HasJournal {
@@ -117,6 +137,19 @@ TEST_F(SceneTest, RoutinesWaitInGameTimeAndForOneAnother) {
   EXPECT_FALSE(counting.IsRunning());
 }
 
+TEST_F(SceneTest, ALongStallIsNotCaughtUp) {
+  Witness& witness = AddWitness();
+  const StepCounter& counter = witness.node().Add<StepCounter>();
+  witness.StartRoutine(witness.Count());
+  RunFrames(1);
+  const int steps_before = counter.steps;
+  app->Frame(30);
+  EXPECT_EQ(counter.steps - steps_before, 24) << "a tenth of a second of steps";
+  EXPECT_THAT(Take(), ElementsAre("1"));
+  RunFor(0.45f);
+  EXPECT_THAT(Take(), ElementsAre("2", "3"));
+}
+
 TEST_F(SceneTest, EverythingThatAComponentBeganEndsWithIt) {
   const Handle<Witness> witness = AddWitness();
   Event<int> event;
@@ -132,6 +165,16 @@ TEST_F(SceneTest, EverythingThatAComponentBeganEndsWithIt) {
   event.Raise(1);
   EXPECT_FALSE(witness);
   EXPECT_THAT(journal, IsEmpty());
+}
+
+TEST_F(SceneTest, ARoutineThatDestroysItsOwnerEndsAtItsNextWait) {
+  Witness& witness = AddWitness();
+  const Handle<Witness> leaving = AddWitness();
+  witness.StartRoutine(witness.Count());
+  leaving->After(0, [&] { leaving->StartRoutine(leaving->Leave()); });
+  RunFor(1);
+  EXPECT_FALSE(leaving);
+  EXPECT_THAT(journal, ElementsAre("1", "1", "2", "2", "3"));
 }
 
 TEST_F(SceneTest, ARoutineMayStopItself) {

@@ -70,6 +70,31 @@ TEST_F(UiTest, AButtonDoesNotClickWhenLeftCancelledCoveredOrDisabled) {
   EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(UiTest, EachFingerKeepsToWhatItCameDownOn) {
+  auto& toggle = Scene().canvas().AddChild("Sound", at::TopLeft(100, 100, 200, 200)).Add<Toggle>();
+  std::vector<Button::Look> looks;
+  toggle.LookChanged.Subscribe(toggle, [&looks](Button::Look look) { looks.push_back(look); });
+  std::vector<std::int64_t> ended;
+  app->input().TouchesEnded.Subscribe(Scene().canvas(), [&ended](const Touches& touches) {
+    for (const Touch& touch : touches) ended.push_back(touch.id);
+  });
+
+  app->input().TouchDown(1, {150, 150});
+  app->input().TouchDown(2, {600, 600});
+  RunFrames(1);
+  // The second finger slides over the toggle and is lifted there, and clicks nothing.
+  app->input().TouchMove(2, {160, 160});
+  app->input().TouchUp(2, {160, 160});
+  RunFrames(1);
+  EXPECT_FALSE(toggle.IsOn());
+  app->input().TouchUp(1, {140, 140});
+  RunFrames(1);
+  EXPECT_TRUE(toggle.IsOn());
+  EXPECT_THAT(heard, ElementsAre("game"));
+  EXPECT_THAT(ended, ElementsAre(2));
+  EXPECT_THAT(looks, ElementsAre(Button::Look::kPressed, Button::Look::kNormal));
+}
+
 TEST_F(UiTest, OnlyTheTopmostShownListenerHearsTheBackKey) {
   Scene().canvas().AddChild("Screen").Add<BackKey>([this] { heard.emplace_back("screen"); });
   Node& popup = Scene().canvas().AddChild("Popup");

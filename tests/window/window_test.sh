@@ -27,11 +27,23 @@ await_end() {
   pid=
 }
 
+# processor_ticks: the hundredths of a second of processor time that the game has used.
+processor_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+
 # With no graphics card and no sound device, and ended while it is minimised.
 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=none start
+eval "$(xdotool getwindowgeometry --shell "$window")"
+((HEIGHT > WIDTH && HEIGHT <= 1080)) || fail "the window is ${WIDTH}x$HEIGHT on a 1920x1080 display"
+icon=$(xprop -id "$window" -f _NET_WM_ICON 32c _NET_WM_ICON)
+[[ $icon =~ ' = '[1-9][0-9]*', '[1-9] ]] || fail "the window has no icon: ${icon:0:100}"
 if refusal=$("$carrom" 2>&1); then fail "a second copy ran on the same saves"; fi
 [[ $refusal == *"$saves"* ]] || fail "the second copy said: $refusal"
 xdotool windowunmap --sync "$window"
+sleep 1
+before=$(processor_ticks)
+sleep 3
+used=$(($(processor_ticks) - before))
+((used <= 5)) || fail "minimised, it used $used hundredths of a second of processor time in 3 s"
 kill -TERM "$pid"
 await_end
 [ -s "$saves/prefs.db" ] || fail "there is no store"
@@ -42,7 +54,20 @@ start
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 900 640
 take_mouse "$window" "$log" "$drive"
 press Settings Sound SettingsPopupClose PassAndPlay PassDiscPool
-shoot
+# Losing the focus in the middle of a pull cancels it, and fires nothing.
+locate STRIKER
+hold_on 'the scene'
+point_at "$x" $((y + 100))
+sleep 0.2
+point_at "$x" $((y + 200))
+forget_log
+xdotool windowfocus --sync "$(xwininfo -root | awk '/Window id/ { print $4 }')"
+hear 'touches cancelled' 20 || fail "losing the focus did not cancel the pull: $(news)"
+xdotool mouseup 1
+! hear 'shot .*' 3 || fail "a shot was fired after the focus was lost"
+xdotool windowfocus --sync "$window"
+# A pull that leaves the window goes on, and lets go outside it.
+shoot $((1920 - y + 200))
 press Menu MenuLeave LeaveConfirm AdClose
 # Once a touch reaches the home screen, the back key does too.
 press ShopTab HomeTab
@@ -51,3 +76,11 @@ press Confirm
 await_end
 grep -q '"_IsSfxOn":false' "$saves/DeviceData.pd" || fail "the setting was not saved"
 grep -q '"Value":5000' "$saves/DeviceData1.pd" || fail "the wallet was not saved"
+
+# Interrupted, it quits as a player would.
+set -m  # or else a job in the background would be deaf to SIGINT
+start
+set +m
+kill -INT "$pid"
+await_end
+grep -q '"_IsSfxOn":false' "$saves/DeviceData.pd" || fail "the setting was lost"

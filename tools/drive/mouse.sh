@@ -80,13 +80,14 @@ press_back() {
   xdotool key Escape
 }
 
-# shoot: pulls the lower side's striker back and lets it go.
+# shoot [FARTHEST]: pulls the lower side's striker back by FARTHEST pixels of the 1920-high screen (220 unless
+# given), and lets it go there.
 shoot() {
-  local until=$((SECONDS + patience))
+  local until=$((SECONDS + patience)) farthest=${1:-220}
   locate STRIKER
   while ((SECONDS < until)); do
     hold_on 'the scene'
-    for pull in 40 100 160 220; do
+    for pull in $((farthest * 2 / 11)) $((farthest * 5 / 11)) $((farthest * 8 / 11)) "$farthest"; do
       point_at "$x" $((y + pull))
       sleep 0.2
     done

@@ -56,6 +56,7 @@ void Input::TypeText(std::string utf8) {
 
 void Input::CancelTouches() {
   queue_.clear();
+  if (!fingers_.empty()) Log("touches cancelled");
   for (const Finger& finger : std::exchange(fingers_, {})) {
     if (finger.control) finger.control->OnCancel();
     if (!finger.on_control) TouchesCancelled.Raise({finger.touch});

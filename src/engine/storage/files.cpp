@@ -56,7 +56,13 @@ void ReplaceFile(const fs::path& file, std::string_view contents) {
   const std::string draft_name = file.string() + ".new";
   const FileDescriptor draft(
       open(draft_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPermissions));
-  if (draft && WriteToDisk(draft, contents) && rename(draft_name.c_str(), file.c_str()) == 0) return;
+  if (draft && WriteToDisk(draft, contents) && rename(draft_name.c_str(), file.c_str()) == 0) {
+    // Until the folder is on the disk too, a power cut could bring back the old file after the store has let
+    // go of the new one's contents. A folder that cannot be synced does not make the write a failure.
+    const FileDescriptor folder(open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder) fsync(folder.number());
+    return;
+  }
 
   const std::string reason = std::strerror(errno);
   unlink(draft_name.c_str());

@@ -106,6 +106,10 @@ void RunInWindow(const WindowedGame& game) {
   // By default the allocator would keep the memory of every large picture that has come and gone.
   constexpr int kLargeBlockBytes = 256 << 10;
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  // SDL learns what the processor can do when first asked, and two threads asking at once can leave it sure
+  // that there is no SSE2; it then has no way to convert sounds, and every sound fails. So it is asked here,
+  // before there is a second thread.
+  SDL_SIMDGetAlignment();
   Host(game).Run();
 }
 
