@@ -71,6 +71,7 @@ class Watchdog {
         seen = meals_;
         last_meal = now;
       } else if (now - last_meal > patience) {
+        // The trail is read without a lock: the thread that writes it is stuck.
         std::cerr << "hung: no action finished in " << patience.count() << " s; the last were:\n";
         for (const std::string& step : monkey.Trail()) std::cerr << step << '\n';
         std::_Exit(EXIT_FAILURE);
