@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include "engine/storage/database.h"
+#include "monkey/monkey.h"
+#include "monkey/rich_save.h"
 #include "shell/data/keys.h"
 #include "shell/data/owed_reward.h"
 #include "shell/data/player_data_manager.h"
@@ -107,7 +109,9 @@ TEST_F(SavesTest, TheMirrorWinsUnlessItIsFullOrNonsense) {
                {kFull, "2500000000", 2.5e9},
                {kFull, "10", kFull},
                {-5, "1234", 1234},
-               {"many", "1234", 1234}};
+               {"many", "1234", 1234},
+               {kFull + 1, "1234", 1234},
+               {std::numeric_limits<std::int64_t>::max(), "1234", 1234}};
   for (const auto& [mirror, file, coins] : cases) {
     Stop();
     Database(File(kDatabase), Database::Access::kWrite).Write({{"DefaultCoinValue", mirror}});
@@ -140,6 +144,61 @@ TEST_F(SavesTest, MissingMembersAndStrayIndicesDoNotCostTheFile) {
   RestartWith(kDeviceFile, R"({"_IsSfxOn":false})");
   EXPECT_EQ(PlayerDataManager::pDeviceData(), (DeviceData{._IsSfxOn = false}));
   EXPECT_FALSE(fs::exists(File("DeviceData1.pd.damaged")));
+}
+
+TEST_F(SavesTest, AMistypedGuardOfTheFirstStartKeepsTheWalletAndTheEquipment) {
+  wallet::Credit({700, 20});
+  keys::PlayerShooterPurchase(7).Set();
+  const std::string name = Player().Info.Name;
+  for (const char* guard : {"DefaultGuestLogin", "SeconTimeFirstRun", "DefaultPlayerPrefs"}) {
+    for (const Store::Value& damage : {Store::Value{"yes"}, Store::Value{0.5}}) {
+      Stop();
+      Database(File(kDatabase), Database::Access::kWrite).Write({{guard, damage}});
+      Restart();
+      EXPECT_EQ(std::tuple(Player().Info.Name, wallet::Coins(), wallet::Diamonds()),
+                std::tuple(name, 5700., 25))
+          << guard;
+      EXPECT_TRUE(keys::PlayerShooterPurchase(7).IsSet()) << guard;
+    }
+  }
+}
+
+TEST_F(SavesTest, EveryStoredValueMistypedHugeOrNegativeLeavesAVeteranAGameToPlay) {
+  using Damage = Store::Value (*)(const Store::Value&);
+  const struct {
+    const char* name;
+    Damage damage;
+  } damages[] = {
+      {"negative", [](const Store::Value&) -> Store::Value { return std::int64_t{-1}; }},
+      {"huge", [](const Store::Value&) -> Store::Value { return std::numeric_limits<std::int64_t>::max(); }},
+      {"just too big", [](const Store::Value&) -> Store::Value { return std::int64_t{2'147'483'648}; }},
+      {"a fraction", [](const Store::Value&) -> Store::Value { return -1e300; }},
+      {"a word", [](const Store::Value&) -> Store::Value { return "nonsense"; }},
+      {"cut short",
+       [](const Store::Value& value) -> Store::Value {
+         const auto* text = std::get_if<std::string>(&value);
+         return text ? text->substr(0, text->size() / 2) : std::string("1");
+       }},
+  };
+  MakeRichSave(*this);
+  const Money savings{wallet::Coins(), wallet::Diamonds()};
+  Stop();
+  const Store::Values sound = Database(File(kDatabase), Database::Access::kReadAsIs).ReadAll();
+  const std::string record = Contents(kPlayerFile);
+  std::uint64_t seed = 0;
+  for (const auto& [name, damage] : damages) {
+    ReplaceFile(File(kPlayerFile), record);
+    Store::Values damaged;
+    for (const auto& [key, value] : sound) damaged.emplace(key, damage(value));
+    Database(File(kDatabase), Database::Access::kWrite).Write(damaged);
+    Restart();
+    ASSERT_EQ(SceneName(), scene::kHome) << name;
+    EXPECT_EQ((Money{wallet::Coins(), wallet::Diamonds()}), savings) << name;
+    Monkey monkey(*this, ++seed);
+    const MonkeyReport report = monkey.Run({.actions = 600, .probe_odds = 40});
+    EXPECT_EQ(report.fault, std::nullopt) << name << ", after " << testing::PrintToString(monkey.Trail());
+    Stop();
+  }
 }
 
 TEST_F(SavesTest, ADamagedDatabaseIsKeptAsideAndThePlayersFileStands) {

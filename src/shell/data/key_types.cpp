@@ -76,7 +76,12 @@ void IndexKey::Set(int index) const { Write(*this, Whole{index}); }
 
 bool FlagKey::IsSet() const { return Read<Whole>(*this) == kTrue; }
 
-bool FlagKey::IsZero() const { return Read<Whole>(*this) == 0; }
+bool FlagKey::IsZero() const {
+  if (const auto value = FindValue<Whole>(*this)) return *value == 0;
+  const auto& store = engine::App::Current().store();
+  const std::string name = Name();
+  return !store.Find<double>(name) && !store.Find<std::string>(name);
+}
 
 void FlagKey::Set(bool value) const { Write(*this, value ? kTrue : 0); }
 

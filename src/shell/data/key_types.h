@@ -64,7 +64,8 @@ class FlagKey : public StoredKey {
   using StoredKey::StoredKey;
 
   bool IsSet() const;
-  /// Missing or exactly 0: what guards a step that must run only once.
+  /// Missing or exactly 0: what guards a step that must run only once. A value of another type is damage to a
+  /// guard that was set, so the step is not run again.
   bool IsZero() const;
   void Set(bool value = true) const;
   void Clear() const { Set(false); }

@@ -20,17 +20,25 @@ std::optional<Record> Load(const char* file, Record& record) {
   return App::Current().store().LoadFile(file, parse) ? std::optional(record) : std::nullopt;
 }
 
+/// What a mirror of the wallet holds, unless it is nonsense: no whole number, or one that no wallet can hold
+/// (and so was never written).
+std::optional<int> MirrorOf(const CountKey& key) {
+  const auto stored = App::Current().store().Find<std::int64_t>(key.Name());
+  if (!stored || *stored < 0 || *stored > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(*stored);
+}
+
 /// The mirror wins over the file, unless it holds nonsense or has run out of bits.
 void ApplyMirror(PlayerData& player) {
   if (const std::string name = keys::FirstGuestLoginName.Get(); !name.empty()) {
     player.Info.Name = CleanText(name, kLongestName);
   }
   Currency& wallet = player.Currency;
-  if (const auto coins = keys::DefaultCoinValue.Find()) {
+  if (const auto coins = MirrorOf(keys::DefaultCoinValue)) {
     const bool file_holds_more = *coins == std::numeric_limits<int>::max() && wallet.Value > *coins;
     wallet.Value = file_holds_more ? std::trunc(wallet.Value) : *coins;
   }
-  wallet.DiamondValue = keys::DefaultDiamondValue.Find().value_or(wallet.DiamondValue);
+  wallet.DiamondValue = MirrorOf(keys::DefaultDiamondValue).value_or(wallet.DiamondValue);
 }
 
 }  // namespace

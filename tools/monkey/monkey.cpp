@@ -1,0 +1,258 @@
+#include "monkey/monkey.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "engine/graphics/camera.h"
+#include "match/striker/striker.h"
+#include "shell/data/wallet.h"
+#include "shell/scene_names.h"
+
+namespace carrom {
+namespace {
+
+constexpr std::size_t kTrailLength = 40;
+
+/// Words in the names of controls that close, leave or go back, most wanted first. Home is never left by
+/// them: the way home stops there.
+constexpr std::array<std::string_view, 15> kHomeward{"home",    "confirm", "close",    "back",   "leave",
+                                                     "exit",    "skip",    "later",    "cancel", "ok",
+                                                     "collect", "claim",   "continue", "done",   "no"};
+
+/// The controls that lead into a match, the tutorial or the Lucky Shot.
+constexpr std::string_view kWaysIntoPlay[] = {
+    "DiscPool",       "CarromGame",    "FreeStyle", "Play",      "PassAndPlay", "PassDiscPool",
+    "PassCarromGame", "PassFreeStyle", "Help",      "LuckyShot", "LuckyStart"};
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower;
+}
+
+/// The homeward control that a tap would work now, if there is one.
+const ReachableControl* HomewardControl(const std::vector<ReachableControl>& controls) {
+  for (const std::string_view word : kHomeward) {
+    for (const auto& control : controls | std::views::reverse) {
+      if (Lower(control.name).find(word) != std::string::npos) return &control;
+    }
+  }
+  return nullptr;
+}
+
+std::string Names(const std::vector<ReachableControl>& controls) {
+  std::string names;
+  for (const auto& control : controls) names += (names.empty() ? "" : " ") + control.name;
+  return names;
+}
+
+}  // namespace
+
+MonkeyReport Monkey::Run(const MonkeyOptions& options, const std::function<void()>& after_each) {
+  for (std::uint64_t done = 0; done < options.actions && !report_.fault; ++done) {
+    try {
+      Step(options);
+    } catch (const std::exception& error) {
+      report_.fault = fmt::format("the game threw: {}", error.what());
+    }
+    after_each();
+  }
+  return report_;
+}
+
+void Monkey::Step(const MonkeyOptions& options) {
+  if (!driver_.IsRunning()) Restart();
+  ++report_.scenes[driver_.SceneName()];
+  try {
+    ++report_.actions[Act()];
+  } catch (const DriveError& refusal) {
+    ++report_.refused;
+    Remember(fmt::format("  refused: {}", refusal.what()));
+  }
+  report_.fault = Check();
+  if (report_.fault || !Chance(1.0 / options.probe_odds)) return;
+  ++report_.probes;
+  if (const auto steps = FindWayHome()) {
+    report_.most_steps_home = std::max(report_.most_steps_home, *steps);
+  } else {
+    report_.fault = fmt::format("no way home from {}, which shows {} and offers {}", driver_.SceneName(),
+                                fmt::join(driver_.Texts(), " | "), Names(driver_.Controls()));
+  }
+}
+
+std::string Monkey::Act() {
+  struct Action {
+    std::string_view name;
+    int weight;
+    int weight_in_play;  ///< On a board, where the striker is what matters most.
+    void (*run)(Monkey&);
+  };
+  static constexpr Action kActions[] = {
+      {"tap control", 40, 25, [](Monkey& monkey) { monkey.TapControl(); }},
+      {"tap point", 8, 8, [](Monkey& monkey) { monkey.TapPoint(); }},
+      {"double tap", 5, 5, [](Monkey& monkey) { monkey.DoubleTap(); }},
+      {"drag", 7, 10, [](Monkey& monkey) { monkey.DragAnywhere(); }},
+      {"pull striker", 10, 40, [](Monkey& monkey) { monkey.PullStriker(); }},
+      {"wait", 10, 15, [](Monkey& monkey) { monkey.WaitAWhile(); }},
+      {"back", 8, 2, [](Monkey& monkey) { monkey.driver_.Back(); }},
+      {"clock", 4, 2, [](Monkey& monkey) { monkey.JumpClock(); }},
+      {"net", 3, 2, [](Monkey& monkey) { monkey.driver_.SetNetwork(monkey.online_ = !monkey.online_); }},
+      {"pause", 3, 2, [](Monkey& monkey) { monkey.Nap(); }},
+      {"type", 1, 1, [](Monkey& monkey) { monkey.TypeSomething(); }},
+      {"restart", 1, 0, [](Monkey& monkey) { monkey.Restart(); }},
+  };
+  const bool in_play = Striker::Instance && Striker::Instance->node().IsShown();
+  const auto weight = [in_play](const Action& action) {
+    return in_play ? action.weight_in_play : action.weight;
+  };
+  int total = 0;
+  for (const Action& action : kActions) total += weight(action);
+  int pick = std::uniform_int_distribution(0, total - 1)(random_);
+  const Action* action = std::begin(kActions);
+  while (pick >= weight(*action)) pick -= weight(*action++);
+  Remember(std::string(action->name));
+  action->run(*this);
+  return std::string(action->name);
+}
+
+std::optional<std::string> Monkey::Check() {
+  if (!driver_.IsRunning()) {
+    ++report_.quits;
+    return std::nullopt;
+  }
+  if (wallet::Coins() < 0 || wallet::Diamonds() < 0)
+    return fmt::format("the wallet holds {} coins and {} diamonds", wallet::Coins(), wallet::Diamonds());
+  if (driver_.SceneName().empty()) return "no scene is loaded";
+  return std::nullopt;
+}
+
+std::optional<int> Monkey::FindWayHome() {
+  constexpr int kMostSteps = 15;
+  constexpr double kSettleSeconds = 1.5;
+  Remember("  looking for the way home");
+  if (driver_.IsRunning()) driver_.Resume();
+  for (int step = 0; step <= kMostSteps; ++step) {
+    // Leaving the home screen by its back key, and confirming, quits: home was reached.
+    if (!driver_.IsRunning()) return step;
+    if (driver_.SceneName() == scene::kHome) return step;
+    const std::vector<ReachableControl> controls = driver_.Controls();
+    if (const ReachableControl* control = HomewardControl(controls)) {
+      Remember("  tap " + control->name);
+      driver_.TapAt(control->position);
+    } else {
+      Remember("  back, with none of " + Names(controls));
+      driver_.Back();
+    }
+    driver_.Wait(kSettleSeconds);
+  }
+  return std::nullopt;
+}
+
+void Monkey::Remember(std::string what) {
+  if (trail_.size() == kTrailLength) trail_.erase(trail_.begin());
+  trail_.push_back(std::move(what));
+}
+
+Vec2 Monkey::AnyPoint() {
+  const Vec2 screen = driver_.options().screen;
+  return {static_cast<float>(Uniform(0, screen.x)), static_cast<float>(Uniform(0, screen.y))};
+}
+
+void Monkey::TapControl() {
+  constexpr double kLeaningTowardsPlay = 0.3;
+  std::vector<ReachableControl> controls = driver_.Controls();
+  if (controls.empty()) return TapPoint();
+  // Players mostly come to play, and a match is where most can go wrong: lean towards the ways in.
+  std::vector<ReachableControl> ways_in;
+  std::ranges::copy_if(controls, std::back_inserter(ways_in), [](const ReachableControl& control) {
+    return std::ranges::any_of(kWaysIntoPlay, [&](std::string_view way) { return control.name == way; });
+  });
+  if (!ways_in.empty() && Chance(kLeaningTowardsPlay)) controls = std::move(ways_in);
+  const auto& control = controls[std::uniform_int_distribution<std::size_t>(0, controls.size() - 1)(random_)];
+  Remember("  on " + control.name);
+  driver_.TapAt(control.position);
+}
+
+void Monkey::TapPoint() {
+  const Vec2 point = AnyPoint();
+  Remember(fmt::format("  at {:.0f} {:.0f}", point.x, point.y));
+  driver_.TapAt(point);
+}
+
+void Monkey::DoubleTap() {
+  const std::vector<ReachableControl> controls = driver_.Controls();
+  const Vec2 point =
+      controls.empty() || Chance(0.3)
+          ? AnyPoint()
+          : controls[std::uniform_int_distribution<std::size_t>(0, controls.size() - 1)(random_)].position;
+  Remember(fmt::format("  at {:.0f} {:.0f}", point.x, point.y));
+  driver_.TapAt(point);
+  driver_.TapAt(point);
+}
+
+void Monkey::DragAnywhere() {
+  const Vec2 from = AnyPoint();
+  const Vec2 to = AnyPoint();
+  Remember(fmt::format("  {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+  driver_.Drag(from, to, Uniform(0, 0.8), Chance(0.3) ? Uniform(0, 2) : 0);
+}
+
+void Monkey::PullStriker() {
+  constexpr double kLongestPull = 500;  // pixels
+  if (!Striker::Instance || !Camera::Main || !Striker::Instance->node().IsShown()) return DragAnywhere();
+  const Vec2 from = Camera::Main->WorldToScreen(Striker::Instance->position());
+  // Mostly back, away from the far side; now and then any way at all.
+  const double angle = Chance(0.8) ? Uniform(0.2, 2.9) : Uniform(-3.2, 3.2);
+  const double length = Uniform(0, kLongestPull);
+  const Vec2 to =
+      from + Vec2{static_cast<float>(std::cos(angle) * length), static_cast<float>(std::sin(angle) * length)};
+  Remember(fmt::format("  {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+  driver_.Drag(from, to, Uniform(0.05, 0.6), Chance(0.2) ? Uniform(0, 3) : 0);
+  driver_.Wait(Uniform(0, 6));  // for the pieces to settle, or not
+}
+
+void Monkey::WaitAWhile() {
+  constexpr double kLongWait = 90;
+  const double seconds = Chance(0.05) ? Uniform(10, kLongWait) : Uniform(0, 4);
+  Remember(fmt::format("  {:.1f} s", seconds));
+  driver_.Wait(seconds);
+}
+
+void Monkey::JumpClock() {
+  constexpr double kDay = 86'400;
+  constexpr double kYear = 365 * kDay;
+  const double sizes[] = {60, 3600, kDay, 8 * kDay, kYear};
+  const double seconds = sizes[std::uniform_int_distribution(0, 4)(random_)] * Uniform(-1, 1);
+  Remember(fmt::format("  {:.0f} s", seconds));
+  driver_.MoveClock(seconds);
+  driver_.Frame();
+}
+
+void Monkey::Nap() {
+  const double seconds = Chance(0.5) ? Uniform(0, 60) : Uniform(0, 40'000);
+  Remember(fmt::format("  {:.0f} s", seconds));
+  driver_.Pause();
+  driver_.MoveClock(seconds);
+  driver_.Frame();
+  driver_.Resume();
+  driver_.Frame();
+}
+
+void Monkey::Restart() {
+  Remember("restart");
+  driver_.Restart();
+  driver_.SetNetwork(online_);
+}
+
+void Monkey::TypeSomething() {
+  const std::string_view texts[] = {"Asha", "", "Zoë 😀", "a very long name that goes on and on and on",
+                                    "\"';--"};
+  const std::string_view text = texts[std::uniform_int_distribution(0, 4)(random_)];
+  Remember(fmt::format("  \"{}\"", text));
+  driver_.Type(std::string(text));
+}
+
+}  // namespace carrom
