@@ -24,7 +24,8 @@ class Host final : public Object {
     display_.Open(game.title);
     Started game_started = started.get();
     display_.Reveal(game_started.icon);
-    renderer_.emplace(display_.device(), *app_, std::move(game_started.loader));
+    renderer_.emplace(display_.device(), *app_, std::move(game_started.loader),
+                      std::move(game_started.texts));
     Show();
     // Only now, because a sound server can be slow to answer.
     app_->Shared<Audio>().output = OpenSoundDevice();
@@ -47,18 +48,22 @@ class Host final : public Object {
   /// What is made while the window opens.
   struct Started {
     PictureLoader loader;  ///< at work on the first frame's pictures
+    TextPresets texts;     ///< the first frame's texts
     Bitmap icon;
   };
 
-  /// Runs the first frame, and sets its pictures in hand for a window of `size`.
+  /// Runs the first frame, and sets its pictures and texts in hand for a window of `size`.
   Started StartGame(const WindowedGame& game, Vec2 size) {
     app_.emplace(game.config);
     app_->stage().SceneLoaded.Subscribe(*this, [this](const std::string&) { scene_is_new_ = true; });
     game.start();
     Update(0);
+    const auto magnification = Magnification::At(size, *app_);
     PictureLoader loader;
-    for (const PictureLevel& level : LevelsFor(list_, Magnification::At(size, *app_))) loader.Request(level);
-    return {std::move(loader), Bitmap::LoadPng(LoadPicture(game.icon)->file)};
+    for (const PictureLevel& level : LevelsFor(list_, magnification)) loader.Request(level);
+    TextPresets texts(Renderer::FontsOf(*app_));
+    texts.Set(list_, magnification);
+    return {std::move(loader), std::move(texts), Bitmap::LoadPng(LoadPicture(game.icon)->file)};
   }
 
   void Handle(const SDL_Event& event) {
