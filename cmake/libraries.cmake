@@ -1,8 +1,16 @@
 # The outside libraries, all from Debian packages (see scripts/setup).
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
-pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+# Loaded while the game runs (see engine/core/shared_library.h), so only their headers are needed to build.
+pkg_check_modules(MIXER REQUIRED sdl2 SDL2_mixer)
+pkg_check_modules(CURL REQUIRED libcurl)
+add_library(carrom_mixer_headers INTERFACE)
+target_include_directories(carrom_mixer_headers SYSTEM INTERFACE ${MIXER_INCLUDE_DIRS})
+target_link_libraries(carrom_mixer_headers INTERFACE ${CMAKE_DL_LIBS})
+add_library(carrom_curl_headers INTERFACE)
+target_include_directories(carrom_curl_headers SYSTEM INTERFACE ${CURL_INCLUDE_DIRS})
+target_link_libraries(carrom_curl_headers INTERFACE ${CMAKE_DL_LIBS})
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 find_package(box2d REQUIRED)

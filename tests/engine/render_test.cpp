@@ -138,10 +138,11 @@ class RenderTest : public EngineTest, public testing::WithParamInterface<Offscre
   static Node& AddBox(Node& parent, Vec2 centre, Vec2 size) {
     return parent.AddChild("Box", {.position = centre, .size = size, .anchor = {}});
   }
-  Bitmap Draw() {
+  /// With `preset`, its texts are set before the device opens.
+  Bitmap Draw(bool preset = false) {
     DrawList list;
     BuildDrawList(Scene(), list);
-    return Offscreen(*app, GetParam()).Draw(list);
+    return Offscreen(*app, GetParam(), preset ? &list : nullptr).Draw(list);
   }
 };
 
@@ -157,17 +158,19 @@ TEST_P(RenderTest, ClipsAndAddsLight) {
   EXPECT_EQ(picture.At(150, 150), (Pixel{255, 255, 0, 255}));
 }
 
-TEST_P(RenderTest, TextIsOutlinedAndCentredOnItsCapitals) {
+TEST_P(RenderTest, TextIsOutlinedAndCentredOnItsCapitalsWhetherOrNotItWasSetInAdvance) {
   constexpr TextStyle kStyle{.font = "Lato-Black", .size = 100, .outline = 0.12f, .outline_color = {1, 0, 0}};
   AddBox(Scene().canvas(), {400, 600}, {600, 300}).Add<Label>("HOH", kStyle);
 
-  const Bitmap picture = Draw();
-  const Rect letters = BoundsOf(picture, [](Pixel pixel) { return pixel.g > 127; });
-  const Rect outline = BoundsOf(picture, [](Pixel pixel) { return pixel.r > 127; });
-  EXPECT_LE(Distance(letters.Centre(), {200, 300}), 1);
-  EXPECT_NEAR(letters.Size().y, 37, 1.5);
-  EXPECT_LE(Distance(outline.min, letters.Grown(6).min), 1.5);
-  EXPECT_LE(Distance(outline.max, letters.Grown(6).max), 1.5);
+  for (const bool preset : {false, true}) {
+    const Bitmap picture = Draw(preset);
+    const Rect letters = BoundsOf(picture, [](Pixel pixel) { return pixel.g > 127; });
+    const Rect outline = BoundsOf(picture, [](Pixel pixel) { return pixel.r > 127; });
+    EXPECT_LE(Distance(letters.Centre(), {200, 300}), 1) << preset;
+    EXPECT_NEAR(letters.Size().y, 37, 1.5) << preset;
+    EXPECT_LE(Distance(outline.min, letters.Grown(6).min), 1.5) << preset;
+    EXPECT_LE(Distance(outline.max, letters.Grown(6).max), 1.5) << preset;
+  }
 }
 
 TEST_P(RenderTest, SlicesJoinUpBetweenPixels) {

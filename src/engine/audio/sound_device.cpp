@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/diagnostics.h"
+#include "engine/core/shared_library.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,26 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 512;  // 12 ms, so that a click is heard as the pieces touch
 constexpr int kChannels = 32;
+// SDL_mixer brings in a score of decoders and sound servers, so it is loaded with the sound device, after the
+// first frame.
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+/// The few functions of SDL_mixer that are used.
+struct Mixer {
+  SharedLibrary library{kMixerLibrary};
+  decltype(&Mix_OpenAudio) OpenAudio = library.Find<decltype(OpenAudio)>("Mix_OpenAudio");
+  decltype(&Mix_CloseAudio) CloseAudio = library.Find<decltype(CloseAudio)>("Mix_CloseAudio");
+  decltype(&Mix_AllocateChannels) AllocateChannels =
+      library.Find<decltype(AllocateChannels)>("Mix_AllocateChannels");
+  decltype(&Mix_GroupAvailable) GroupAvailable = library.Find<decltype(GroupAvailable)>("Mix_GroupAvailable");
+  decltype(&Mix_PlayChannel) PlayChannel = library.Find<decltype(PlayChannel)>("Mix_PlayChannel");
+  decltype(&Mix_HaltChannel) HaltChannel = library.Find<decltype(HaltChannel)>("Mix_HaltChannel");
+  decltype(&Mix_Volume) Volume = library.Find<decltype(Volume)>("Mix_Volume");
+  decltype(&Mix_Pause) Pause = library.Find<decltype(Pause)>("Mix_Pause");
+  decltype(&Mix_Resume) Resume = library.Find<decltype(Resume)>("Mix_Resume");
+  decltype(&Mix_LoadWAV) LoadWAV = library.Find<decltype(LoadWAV)>("Mix_LoadWAV");
+  decltype(&Mix_FreeChunk) FreeChunk = library.Find<decltype(FreeChunk)>("Mix_FreeChunk");
+};
 
 /// Silent, but keeps SDL's audio running to the end: stopping it takes a tenth of a second.
 class StartedOutput : public AudioOutput {
@@ -27,32 +48,34 @@ class StartedOutput : public AudioOutput {
 /// Plays through SDL_mixer, whose device has been opened.
 class MixerOutput final : public StartedOutput {
  public:
-  MixerOutput() { Mix_AllocateChannels(kChannels); }
+  explicit MixerOutput(std::unique_ptr<const Mixer> mixer) : mix_(std::move(mixer)) {
+    mix_->AllocateChannels(kChannels);
+  }
 
   ~MixerOutput() override {
     chunks_.clear();
-    Mix_CloseAudio();
+    mix_->CloseAudio();
   }
 
   Voice Start(const AudioClip& clip, bool loop, float volume) override {
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = mix_->GroupAvailable(-1);
     if (channel < 0) return 0;
     voices_.at(channel) = ++last_voice_;
     SetVolume(last_voice_, volume);
-    Mix_PlayChannel(channel, ChunkOf(clip), loop ? -1 : 0);
+    mix_->PlayChannel(channel, ChunkOf(clip), loop ? -1 : 0);
     return last_voice_;
   }
 
   void Stop(Voice voice) override {
-    if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
+    if (const auto channel = ChannelOf(voice)) mix_->HaltChannel(*channel);
   }
 
   void SetVolume(Voice voice, float volume) override {
     if (const auto channel = ChannelOf(voice))
-      Mix_Volume(*channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+      mix_->Volume(*channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
   }
 
-  void SetPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
+  void SetPaused(bool paused) override { paused ? mix_->Pause(-1) : mix_->Resume(-1); }
 
  private:
   using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
@@ -64,27 +87,42 @@ class MixerOutput final : public StartedOutput {
   }
 
   Mix_Chunk* ChunkOf(const AudioClip& clip) {
-    Chunk& chunk = chunks_.try_emplace(clip.file, nullptr, Mix_FreeChunk).first->second;
-    if (!chunk) chunk.reset(Mix_LoadWAV(clip.file.c_str()));
-    if (!chunk) throw FatalError(fmt::format("{}: {}", clip.file.string(), Mix_GetError()));
+    Chunk& chunk = chunks_.try_emplace(clip.file, nullptr, mix_->FreeChunk).first->second;
+    if (!chunk) chunk.reset(mix_->LoadWAV(clip.file.c_str()));
+    if (!chunk) throw FatalError(fmt::format("{}: {}", clip.file.string(), SDL_GetError()));
     return chunk.get();
   }
 
+  std::unique_ptr<const Mixer> mix_;  // first in, last out: the chunks are freed by it
   std::map<std::filesystem::path, Chunk> chunks_;
   std::array<Voice, kChannels> voices_{};  // what each channel played last
   Voice last_voice_ = 0;
 };
 
+/// SDL_mixer, or null when it cannot be loaded, which leaves the game as silent as with no sound device.
+std::unique_ptr<const Mixer> LoadMixer() {
+  try {
+    return std::make_unique<const Mixer>();
+  } catch (const FatalError& error) {
+    Log(fmt::format("no sound: {}", error.what()));
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSoundDevice() {
-  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (started && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
-    return std::make_unique<MixerOutput>();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log(fmt::format("no sound device: {}", SDL_GetError()));
+    return std::make_unique<AudioOutput>();
+  }
+  auto mixer = LoadMixer();
+  if (!mixer) return std::make_unique<StartedOutput>();
+  if (mixer->OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
+    return std::make_unique<MixerOutput>(std::move(mixer));
   }
   Log(fmt::format("no sound device: {}", SDL_GetError()));
-  if (started) return std::make_unique<StartedOutput>();
-  return std::make_unique<AudioOutput>();
+  return std::make_unique<StartedOutput>();
 }
 
 }  // namespace engine

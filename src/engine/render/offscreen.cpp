@@ -36,12 +36,15 @@ struct Offscreen::Parts {
   std::optional<Renderer> renderer;
 };
 
-Offscreen::Offscreen(const App& app, Device device) : parts_(std::make_unique<Parts>()) {
+Offscreen::Offscreen(const App& app, Device device, const DrawList* first)
+    : parts_(std::make_unique<Parts>()) {
   parts_->width = static_cast<int>(app.config().screen.x);
   parts_->height = static_cast<int>(app.config().screen.y);
+  TextPresets texts(Renderer::FontsOf(app));
+  if (first != nullptr) texts.Set(*first, Magnification::At(app.config().screen, app));
   if (device == Device::kBest) parts_->OpenAccelerated();
   if (!parts_->device) parts_->OpenSoftware();
-  parts_->renderer.emplace(*parts_->device, app);
+  parts_->renderer.emplace(*parts_->device, app, PictureLoader(), std::move(texts));
 }
 
 Offscreen::~Offscreen() = default;

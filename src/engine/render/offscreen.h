@@ -17,7 +17,9 @@ class Offscreen {
     kSoftware,  ///< SDL's own renderer, which does not filter what is turned.
   };
 
-  explicit Offscreen(const App& app, Device device = Device::kBest);
+  /// With `first`, the texts of that list are set before the device opens, as those of a window's first frame
+  /// are.
+  explicit Offscreen(const App& app, Device device = Device::kBest, const DrawList* first = nullptr);
   ~Offscreen();
 
   Bitmap Draw(const DrawList& list);

@@ -12,12 +12,17 @@ bool IsUnscaled(const Transform& map) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& device, const App& app, PictureLoader loader)
+Renderer::Renderer(SDL_Renderer& device, const App& app)
+    : Renderer(device, app, {}, TextPresets(FontsOf(app))) {}
+
+Renderer::Renderer(SDL_Renderer& device, const App& app, PictureLoader loader, TextPresets texts)
     : device_(device),
       app_(app),
       loader_(std::move(loader)),
-      texts_(device, app.config().assets / "fonts"),
+      texts_(device, std::move(texts)),
       batch_(device) {}
+
+std::filesystem::path Renderer::FontsOf(const App& app) { return app.config().assets / "fonts"; }
 
 void Renderer::Draw(const DrawList& list, const Rect& viewport) {
   SetViewport(viewport);
@@ -61,8 +66,7 @@ void Renderer::Add(const Quad& quad) {
 }
 
 void Renderer::Add(const TextBlock& block) {
-  const float zoom = std::max(Length(block.to_screen.x_axis), Length(block.to_screen.y_axis));
-  const TextTextures::Stamp* stamp = texts_.Get(block, DetailFor(zoom, magnification_));
+  const TextTextures::Stamp* stamp = texts_.Get(block, TextDetailFor(block, magnification_));
   if (stamp == nullptr) return;
 
   const Vec2 top_left = block.area.At({AlignmentOf(block.style), 0.5f}) - stamp->anchor / stamp->detail;

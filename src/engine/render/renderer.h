@@ -13,8 +13,12 @@ namespace engine {
 /// it is drawn at, and freed when it has long been out of use.
 class Renderer {
  public:
-  /// `loader` may be at work already.
-  Renderer(SDL_Renderer& device, const App& app, PictureLoader loader = {});
+  Renderer(SDL_Renderer& device, const App& app);
+  /// `loader` may be at work already, and `texts` set for the first frame; both on the app's fonts.
+  Renderer(SDL_Renderer& device, const App& app, PictureLoader loader, TextPresets texts);
+
+  /// The folder of the fonts that `app` draws its texts in.
+  static std::filesystem::path FontsOf(const App& app);
 
   /// Clears the device and draws `list` with the app's screen at `viewport`, in the device's pixels.
   void Draw(const DrawList& list, const Rect& viewport);

@@ -22,9 +22,10 @@ class Host final : public Object {
     auto started =
         std::async(std::launch::async, &Host::StartGame, this, std::cref(game), display_.FirstSize());
     display_.Open(game.title);
-    PictureLoader loader = started.get();
-    display_.Reveal(Bitmap::LoadPng(LoadPicture(game.icon)->file));
-    renderer_.emplace(display_.device(), *app_, std::move(loader));
+    Started game_started = started.get();
+    display_.Reveal(game_started.icon);
+    renderer_.emplace(display_.device(), *app_, std::move(game_started.loader),
+                      std::move(game_started.texts));
     Show();
     // Only now, because a sound server can be slow to answer.
     app_->Shared<Audio>().output = OpenSoundDevice();
@@ -44,15 +45,25 @@ class Host final : public Object {
   }
 
  private:
-  /// Runs the first frame, and returns a loader that is at work on its pictures for a window of `size`.
-  PictureLoader StartGame(const WindowedGame& game, Vec2 size) {
+  /// What is made while the window opens.
+  struct Started {
+    PictureLoader loader;  ///< at work on the first frame's pictures
+    TextPresets texts;     ///< the first frame's texts
+    Bitmap icon;
+  };
+
+  /// Runs the first frame, and sets its pictures and texts in hand for a window of `size`.
+  Started StartGame(const WindowedGame& game, Vec2 size) {
     app_.emplace(game.config);
     app_->stage().SceneLoaded.Subscribe(*this, [this](const std::string&) { scene_is_new_ = true; });
     game.start();
     Update(0);
+    const auto magnification = Magnification::At(size, *app_);
     PictureLoader loader;
-    for (const PictureLevel& level : LevelsFor(list_, Magnification::At(size, *app_))) loader.Request(level);
-    return loader;
+    for (const PictureLevel& level : LevelsFor(list_, magnification)) loader.Request(level);
+    TextPresets texts(Renderer::FontsOf(*app_));
+    texts.Set(list_, magnification);
+    return {std::move(loader), std::move(texts), Bitmap::LoadPng(LoadPicture(game.icon)->file)};
   }
 
   void Handle(const SDL_Event& event) {

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// Moves its transfers on a little as each frame begins, and never waits for one.
+/// Moves its transfers on a little as each frame begins, and never waits for one. libcurl is loaded for the
+/// first request; when it cannot be, that is said once on standard error and no request is answered.
 class CurlHttp final : public Http, public engine::Object {
  public:
   CurlHttp();
@@ -20,6 +21,7 @@ class CurlHttp final : public Http, public engine::Object {
   class Transfers;
 
   std::unique_ptr<Transfers> transfers_;  // made for the first request
+  bool unavailable_ = false;              // libcurl could not be loaded: every request goes unanswered
 };
 
 }  // namespace platform
