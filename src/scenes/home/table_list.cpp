@@ -114,8 +114,7 @@ TableList BuildTableList(const HomeLayout& home) {
   Label& title =
       kit::Text(column, "", at::Top(0, 66, 700, 84), theme::kTitle.Sized(72).Colored(theme::kReward));
   kit::Text(column, "Choose your table", at::Top(0, 128, 700, 44), theme::kLabel.Sized(32));
-  kit::RoundButton(popup.body(), "TableListClose", at::TopLeft(90, 90, 124, 124), Tone::kNeutral,
-                   "Icons/Back")
+  kit::RoundButton(column, "TableListClose", at::TopLeft(90, 86, 124, 124), Tone::kNeutral, "Icons/Back")
       .OnClick(popup, &Popup::Dismiss);
 
   auto& lobby =
