@@ -68,6 +68,9 @@ xdotool mouseup 1
 xdotool windowfocus --sync "$window"
 # A pull that leaves the window goes on, and lets go outside it.
 shoot $((1920 - y + 200))
+# The guide has not shot, so wait for the real game to be done with the shot before the two go on together.
+hear 'IsPenalty .*' 30 || fail "the shot was never judged: $(news)"
+sleep 2
 press Menu MenuLeave LeaveConfirm AdClose
 # Once a touch reaches the home screen, the back key does too.
 press ShopTab HomeTab
