@@ -31,7 +31,8 @@ void MakeRichSave(Driver& driver) {
     }
   }
   const ChestType kinds[] = {ChestType::Gold, ChestType::Diamond, ChestType::Silver, ChestType::Platinum};
-  for (const ChestType kind : kinds) chest_slots::Store(kind, kBestTable, "the best table");
+  // From the arena of that table.
+  for (const ChestType kind : kinds) chest_slots::Store(kind, kBestTable, "Victory Street");
   chest_slots::StartUnlocking(0);
 
   driver.Frame();  // which saves
