@@ -49,6 +49,13 @@ await_end
 [ -s "$saves/prefs.db" ] || fail "there is no store"
 rm -r "$saves"
 
+# close_card: closes the card that follows a match, by its button or, as a tap anywhere on it does, by the card.
+close_card() {
+  locate AdClose
+  ask_guide 'tap AdClose'
+  until hold_on 'Ad(Close|Card)' && xdotool mouseup 1 && hear 'click on Ad(Close|Card)' 20; do :; done
+}
+
 # In a window with bars at its sides: a setting, a shot, and the way out by Escape.
 start
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 900 640
@@ -71,7 +78,8 @@ shoot $((1920 - y + 200))
 # The guide has not shot, so wait for the real game to be done with the shot before the two go on together.
 hear 'IsPenalty .*' 30 || fail "the shot was never judged: $(news)"
 sleep 2
-press Menu MenuLeave LeaveConfirm AdClose
+press Menu MenuLeave LeaveConfirm
+close_card
 # Once a touch reaches the home screen, the back key does too.
 press ShopTab HomeTab
 press_back

@@ -72,6 +72,9 @@ press() {
     ask_guide "tap $name"
     # A button that is still sliding in can leave the place between down and up.
     until hold_on "$name" && xdotool mouseup 1 && hear "click on $name" 20; do :; done
+    # The guide is done with what the click opens at once; the game takes its time to show it, and a touch that
+    # came too soon would land beside it, and on some screens close it.
+    sleep 1
   done
 }
 
