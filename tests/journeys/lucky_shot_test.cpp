@@ -117,17 +117,56 @@ TEST_F(LuckyShotTest, EachPrizeIsPaidOnceWhenItsCoinLands) {
   }
 }
 
-TEST_F(LuckyShotTest, APrizeInFlightIsPaidOnceWhenTheGameQuitsOrTheSceneIsLeft) {
-  for (const bool quits : {true, false}) {
-    const double before = wallet::Coins();
-    Play(kOntoRed);
-    WaitForControl("LuckyCollect");
-    Press("LuckyCollect");
-    quits ? Restart() : Back();
-    Wait(2);
-    EXPECT_EQ(SceneName(), scene::kHome);
-    EXPECT_EQ(wallet::Coins(), before + 2000);
+TEST_F(LuckyShotTest, AWonPrizeIsPaidOnceWhenTheGameQuitsOrIsKilledAtAnyMoment) {
+  const struct {
+    const char* moment;
+    std::function<void()> reach;
+  } moments[] = {
+      {"at the decision", [] {}},
+      {"before Collect", [this] { WaitForControl("LuckyCollect"); }},
+      {"during the flight",
+       [this] {
+         WaitForControl("LuckyCollect");
+         Tap("LuckyCollect");
+         Wait(0.6);
+       }},
+      {"after the flight",
+       [this] {
+         WaitForControl("LuckyCollect");
+         Tap("LuckyCollect");
+         Wait(2);
+       }},
+  };
+  const struct {
+    const char* name;
+    std::function<void()> end;
+  } endings[] = {{"quit", [this] { Restart(); }}, {"kill", [this] { CrashAndRestart(); }}};
+
+  for (const auto& [moment, reach] : moments) {
+    for (const auto& [name, end] : endings) {
+      SCOPED_TRACE(std::string(name) + " " + moment);
+      const double before = wallet::Coins();
+      Play(kOntoRed);
+      ASSERT_EQ(AwaitLuckyPrize(*this), 2000);
+      reach();
+      end();
+      EXPECT_EQ(SceneName(), scene::kHome);
+      EXPECT_EQ(wallet::Coins(), before + 2000);
+      Restart();
+      EXPECT_EQ(wallet::Coins(), before + 2000);
+    }
   }
+}
+
+TEST_F(LuckyShotTest, APrizeInFlightIsPaidOnceWhenTheSceneIsLeft) {
+  const double before = wallet::Coins();
+  Play(kOntoRed);
+  WaitForControl("LuckyCollect");
+  Press("LuckyCollect");
+  Back();
+  Wait(2);
+  EXPECT_EQ(SceneName(), scene::kHome);
+  EXPECT_EQ(wallet::Coins(), before + 2000);
 }
 
 TEST_F(LuckyShotTest, AShortShotAFoulAndTheWrongPocketAllMiss) {

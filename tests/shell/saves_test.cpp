@@ -54,16 +54,6 @@ class SavesTest : public ScriptedGameTest {
     ReplaceFile(File(name), contents);
     Restart();
   }
-
-  /// Starts again from the folder as it is at this moment, as after a `kill -9`.
-  void CrashAndRestart() {
-    const TempFolder snapshot;
-    fs::copy(options().data, snapshot.path());
-    Stop();
-    fs::remove_all(options().data);
-    fs::copy(snapshot.path(), options().data);
-    Restart();
-  }
 };
 
 TEST_F(SavesTest, AFirstStartMakesAGuestAndWritesBothFiles) {

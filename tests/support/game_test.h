@@ -22,6 +22,16 @@ class GameTest : public testing::Test, public Driver {
     Wait(kTransitionSeconds);
   }
 
+  /// Starts again from the data folder as it is at this moment, as after a `kill -9`.
+  void CrashAndRestart() {
+    const TempFolder snapshot;
+    std::filesystem::copy(options().data, snapshot.path());
+    Stop();
+    std::filesystem::remove_all(options().data);
+    std::filesystem::copy(snapshot.path(), options().data);
+    Restart();
+  }
+
  private:
   void TearDown() override {
     if (!HasFailure() || !IsRunning()) return;

@@ -55,7 +55,7 @@ void MiniGameTutorialUIHandler::ShowHeading(bool shown) const {
 // A win.
 
 void MiniGameTutorialUIHandler::SetPrize(const lucky_shot::Ring& prize) {
-  CoinValue = prize.coins;
+  CoinValue = OwedReward(Money::Coins(prize.coins));
   view_.prize_amount->text = std::to_string(prize.coins) + " Coins";
   view_.prize_heap->picture = LoadPicture(prize.heap);
   table_.MiniGameObjectCircle[layout_.circleNo]->SetTrigger(prize.clip);
@@ -71,10 +71,10 @@ Routine MiniGameTutorialUIHandler::data() {
 }
 
 void MiniGameTutorialUIHandler::CollectButtonmethod() {
-  if (CoinValue == 0) return;
+  if (uncollected_prize() == 0) return;
   view_._CollectButton->SetInteractable(false);
   MiniGameEffectController& effect = *MiniGameEffectController::Instance;
-  effect.FlyCoins(view_.prize_heap->node().WorldPosition(), std::exchange(CoinValue, 0), *effect.target);
+  effect.FlyCoins(view_.prize_heap->node().WorldPosition(), std::exchange(CoinValue, {}), *effect.target);
 }
 
 Routine MiniGameTutorialUIHandler::CollectAlphaUsed() {

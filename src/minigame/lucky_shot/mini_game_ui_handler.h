@@ -10,6 +10,8 @@
 #include "minigame/lucky_shot/layouts.h"
 #include "minigame/lucky_shot/prizes.h"
 #include "minigame/steps.h"
+#include "shell/data/owed_reward.h"
+#include "shell/data/records.h"
 #include "shell/ui/popup.h"
 
 namespace carrom {
@@ -66,10 +68,11 @@ class MiniGameTutorialUIHandler final : public Component {
 
   void SetTutMessage(TutorialType type, bool isButtonActivate);
   void ShowHeading(bool shown) const;
-  /// Celebrates on the target, and holds the prize ready for the announcement of the last step.
+  /// Celebrates on the target, and holds the prize ready for the announcement of the last step. From now on
+  /// the prize is owed: should the game end before Collect's coin lands, it is paid at the next chance.
   void SetPrize(const lucky_shot::Ring& prize);
   /// In coins; 0 when there is none.
-  int uncollected_prize() const { return CoinValue; }
+  int uncollected_prize() const { return WholeCoins(CoinValue.amount().coins); }
   /// Flies the prize to the coin counter, where it is credited.
   void CollectButtonmethod();
   /// After a miss: the exit and the replay.
@@ -94,7 +97,7 @@ class MiniGameTutorialUIHandler final : public Component {
   Table table_;
   View view_;
   PuckPos layout_;
-  int CoinValue = 0;
+  OwedReward CoinValue;
 };
 
 }  // namespace carrom

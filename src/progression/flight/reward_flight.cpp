@@ -38,8 +38,8 @@ void RewardFlight::OnEnable() {
   diamonds_.sound.Init(node());
 }
 
-void RewardFlight::FlyCoins(Vec2 position, int gem, Image& target) {
-  AddGemEffect(position, gem, target);
+void RewardFlight::FlyCoins(Vec2 position, const OwedReward& coins, Image& target) {
+  AddGemEffect(position, coins, target);
   StartRoutine(AddGemEffect1(position, target));
 }
 
@@ -48,8 +48,8 @@ void RewardFlight::FlyDiamonds(Vec2 position, int gem, Image& target) {
   StartRoutine(AddDiamondEffect1(position, target));
 }
 
-void RewardFlight::AddGemEffect(Vec2 position, int gem, Image& target) {
-  Play(Lead(coins_, position, Money::Coins(gem), target).Then([] {
+void RewardFlight::AddGemEffect(Vec2 position, const OwedReward& coins, Image& target) {
+  Play(Lead(coins_, position, coins, target).Then([] {
     Achivements::Refresh();
     PlayModeAchivment::Achiv4Method();
     PlayModeAchivment::Achiv5Method();
@@ -58,15 +58,14 @@ void RewardFlight::AddGemEffect(Vec2 position, int gem, Image& target) {
 }
 
 void RewardFlight::AddDiamondEffect(Vec2 position, int gem, Image& target) {
-  Play(Lead(diamonds_, position, Money::Diamonds(gem), target));
+  Play(Lead(diamonds_, position, OwedReward(Money::Diamonds(gem)), target));
 }
 
-Tween RewardFlight::Lead(const Kind& kind, Vec2 position, Money amount, Image& target) {
+Tween RewardFlight::Lead(const Kind& kind, Vec2 position, OwedReward reward, Image& target) {
   constexpr float kHopSeconds = 0.12f;
   constexpr int kLongestHop = 40;
 
   kind.sound.Play();
-  const OwedReward reward(amount);
   const Vec2 counter = target.node().WorldPosition();
   const Vec2 size = target.node().Size();
   const auto hop = static_cast<float>(CosmeticRandom().Int(-kLongestHop, kLongestHop));

@@ -24,13 +24,17 @@ class RewardFlight : public Component {
   Event<> BurstEnded;
 
   // A whole reward: the leading icon and its stream.
-  void FlyCoins(Vec2 position, int gem, Image& target);
+  void FlyCoins(Vec2 position, int gem, Image& target) {
+    FlyCoins(position, OwedReward(Money::Coins(gem)), target);
+  }
+  /// Coins that were put on the books when they were won, before their flight.
+  void FlyCoins(Vec2 position, const OwedReward& coins, Image& target);
   void FlyDiamonds(Vec2 position, int gem, Image& target);
   /// Power points have only a stream, and are credited by their owner.
   void FlyPower(Vec2 position, Image& target) { StartRoutine(AddPowerEffect1(position, target)); }
 
   // The leading icon alone.
-  void AddGemEffect(Vec2 position, int gem, Image& target);
+  void AddGemEffect(Vec2 position, const OwedReward& coins, Image& target);
   void AddDiamondEffect(Vec2 position, int gem, Image& target);
 
   // The streams alone.
@@ -56,8 +60,8 @@ class RewardFlight : public Component {
 
   void OnEnable() override;
 
-  /// Puts `amount` on the books as owed, and returns the flight that pays it.
-  Tween Lead(const Kind& kind, Vec2 position, Money amount, Image& target);
+  /// The flight that pays `reward` when it lands.
+  Tween Lead(const Kind& kind, Vec2 position, OwedReward reward, Image& target);
   Routine Stream(Kind kind, Vec2 position, Handle<Image> target);
   void Burst(const Kind& kind, Vec2 position, Vec2 size);
   Node& CreateImage(Picture picture, Vec2 position, Vec2 size);
