@@ -13,20 +13,37 @@ constexpr MatchSetup kAgainstComputer{kDiscPool, 3, false};
 
 const Statistics& Stats() { return PlayerDataManager::pPlayerData().GameStats; }
 
-TEST_F(Turns, OnlyTheFirstTurnLacksTheEquipmentsTimeAndExpiriesNeverEndPassAndPlay) {
+TEST_F(Turns, EveryTurnFromTheFirstHasTheEquipmentsTimeAndExpiriesNeverEndPassAndPlay) {
   keys::PlayerShooterTimeValue.Set(0.5f);
   keys::PlayerPowerTimeValue.Set(0.1f);
   // The bonus of an earlier match must not be carried over.
   Start();
+  std::optional<float> first_ring;
+  Hear(Match().OnTimerTick,
+       [&](Turn, float left, float total) { first_ring = first_ring.value_or(left / total); });
   StartMatch(*this, {});
   std::vector<double> lengths;
   double began = Time().now;
   Hear(Match().ChangeTurnEvent, [&](Turn, bool) { began = Time().now; });
   Hear(Match().JudgingEvent, [&] { lengths.push_back(std::round(Time().now - began)); });
   WaitUntil([&] { return lengths.size() == 7; }, 200);
-  EXPECT_THAT(lengths, ElementsAre(15, 18, 18, 18, 18, 18, 18));
+  EXPECT_THAT(lengths, ElementsAre(18, 18, 18, 18, 18, 18, 18));
+  EXPECT_GT(first_ring, 0.99f);
   Wait(2);
   EXPECT_FALSE(Match().mIsGameOver);
+}
+
+TEST_F(Turns, TheOpeningTurnHasTheEquipmentsAimLine) {
+  keys::PlayerShooterAimValue.Set(0.25f);
+  keys::PlayerPowerAimValue.Set(0.5f);
+  for (const Turn opener : {PLAYER_1, PLAYER_2}) {
+    SCOPED_TRACE(static_cast<int>(opener));
+    StartMatch(*this, {kDiscPool, 3, false, opener});
+    Wait(0.5);
+    WaitUntil([] { return Match().pIsYourTurn() && Match().IsAiming(); }, 60);
+    Frame();  // in which the board dresses the striker for the side to play
+    EXPECT_NEAR(TheStriker().m_SlingShotLineDistance, 3.75f, 1e-4);
+  }
 }
 
 TEST_F(Turns, TheComputerOpensWithOneAnnouncementAndNobodyCanTouchMeanwhile) {

@@ -136,7 +136,8 @@ class BoardGeometry final : public Component {
   std::vector<Vec2> handed_out_;
   Vec2 mCenterPuckPos;
   bool FirsttimeUsedPuckSlow = false;
-  Turn striker_dressed_for_ = Turn::PLAYER_1;
+  std::optional<Turn>
+      striker_dressed_for_;  ///< None until the striker is first dressed, at the opening turn.
   TaskHandle stop_check_;
 };
 

@@ -157,6 +157,9 @@ class GameManager final : public Component {
   // For the striker and the pieces.
 
   void StopTimer();
+  /// The turn time with the equipment's bonus, in seconds, from the striker as it starts. The opening turn,
+  /// already timed, starts again on it: it is as long as every later turn, and its ring starts full.
+  void SetTurnTime(float seconds);
   /// Raises `ChatCueEvent` after a natural pause of 1 to 5 seconds, in a match against the computer.
   void CueChatLater(ChatCue cue);
 

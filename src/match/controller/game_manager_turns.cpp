@@ -51,6 +51,11 @@ Routine GameManager::StartTimer(float time) {
   OnTimerCompleteEventHandler();
 }
 
+void GameManager::SetTurnTime(float seconds) {
+  _PlayerTimeForTurn = seconds;
+  if (timer_.IsRunning()) InitTimer(seconds);
+}
+
 void GameManager::StopTimer() {
   mTimeIsRemaining = false;
   timer_.Stop();

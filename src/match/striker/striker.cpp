@@ -43,9 +43,9 @@ void Striker::OnStart() {
 
 void Striker::ApplyEquipment() {
   constexpr float kSecondsForAFullBar = 5;
-  Match()._PlayerTimeForTurn =
-      GameManager::kBaseTurnSeconds +
-      (keys::PlayerShooterTimeValue.Get() + keys::PlayerPowerTimeValue.Get()) * kSecondsForAFullBar;
+  Match().SetTurnTime(GameManager::kBaseTurnSeconds +
+                      (keys::PlayerShooterTimeValue.Get() + keys::PlayerPowerTimeValue.Get()) *
+                          kSecondsForAFullBar);
   m_Force =
       m_Force * Match().HexaScale + keys::PlayerShooterForceValue.Get() + keys::PlayerPowerForceValue.Get();
   keys::Player1SlingShotLineDistance.Set(m_SlingShotLineDistance + keys::PlayerShooterAimValue.Get() +
