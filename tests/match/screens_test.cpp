@@ -54,10 +54,11 @@ TEST_F(MatchScreen, EverythingHasItsOwnRoomOnEveryScreen) {
 
 TEST_F(MatchScreen, TheDisplayNamesTheSidesCountsDownAndRemarksOnANearWinOnce) {
   Start({kFreeStyle, 3});
-  EXPECT_THAT(Texts(), testing::IsSupersetOf({"Player 1", "Player 2", "0 / 160", "15"}));
+  // 15 s and the new player's equipment's 0.42 s.
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"Player 1", "Player 2", "0 / 160", "16"}));
   EXPECT_FALSE(Sees("PRIZE") || CanTap("PlayerAvatar"));
   Wait(1);
-  EXPECT_THAT(Texts(), testing::Contains("14"));
+  EXPECT_THAT(Texts(), testing::Contains("15"));
 
   Start({kDiscPool, 3, false});
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"PRIZE", "5,000", Match().pOpponentProfileData._Name.c_str()}));
