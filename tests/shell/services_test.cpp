@@ -55,11 +55,13 @@ TEST_F(ServicesTest, AReviewIsLaunchedOnlyAfterARequestWithoutError) {
   }
 }
 
-TEST_F(ServicesTest, LinksOpenTheirAddressOrSayThatThereIsNone) {
+TEST_F(ServicesTest, LinksAndTheShareUseTheirAddressOrDoWithoutOne) {
   links::OpenProductPage();
   links::OpenFeedbackMail();
+  SharingManager::shareText();
   EXPECT_THAT(outside->device.links, IsEmpty());
   EXPECT_THAT(outside->device.toasts, SizeIs(2));
+  EXPECT_EQ(outside->device.shared, "Let the fun begin with the Carrom game.");
 
   Shared<ServiceSettings>().product_page_prefix = "https://store.example/";
   Shared<ServiceSettings>().support_mail = "help@example.org";

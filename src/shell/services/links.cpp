@@ -37,8 +37,11 @@ void links::OpenFeedbackMail() {
 }
 
 void SharingManager::shareText() {
-  const std::string page = Settings().product_page_prefix + TheDevice().ApplicationIdentifier();
-  TheDevice().Share("Carrom", "Let the fun begin with the Carrom game. Install now from \n\n" + page);
+  const std::string page = ProductPage();
+  std::string body = "Let the fun begin with the Carrom game.";
+  // Without a store to name, the invitation does not point at one.
+  if (!page.empty()) body += " Install now from \n\n" + page;
+  TheDevice().Share("Carrom", body);
 }
 
 }  // namespace carrom
