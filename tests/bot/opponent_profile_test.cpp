@@ -1,3 +1,6 @@
+#include <set>
+
+#include "shell/data/player_data_manager.h"
 #include "support/bot_test.h"
 
 namespace carrom {
@@ -25,6 +28,19 @@ TEST_F(OpponentProfileTest, ATapOnTheAvatarShowsThePersonaAndTheTablesFigures) {
   Back();
   Wait(0.5);
   EXPECT_FALSE(Sees("25 OUT OF 60"));
+}
+
+TEST_F(OpponentProfileTest, ThePersonaNeverWearsThePlayersOwnFace) {
+  for (const int players_avatar : {0, kAvatarCount - 1}) {
+    keys::PlayerAvtarSelected.Set(players_avatar);
+    std::set<Picture> faces;
+    for (int search = 0; search < 400; ++search) {
+      Match().SetBotData();
+      faces.insert(Match().pOpponentProfileData._Icon);
+    }
+    EXPECT_FALSE(faces.contains(PlayerDataManager::pProfilePicture())) << players_avatar;
+    EXPECT_EQ(faces.size(), kAvatarCount - 1) << "every other face is still met";
+  }
 }
 
 }  // namespace

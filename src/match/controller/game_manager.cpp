@@ -75,7 +75,7 @@ Player* GameManager::GetPlayerType(CarromMenType blackOrWhite) {
 
 void GameManager::SetBotData() {
   constexpr int kOpponentFrames[] = {0, 1, 2, 10, 11, 12, 13, 14, 15, 16, 17, 18};
-  pOpponentProfileData = m_BotData.GetRandomData();
+  pOpponentProfileData = m_BotData.GetRandomData(PlayerDataManager::pProfilePicture());
   m_BotData.SelectedOpponentFrame = LoadPicture("FinalUserFrame/", Random().Pick(kOpponentFrames));
 }
 

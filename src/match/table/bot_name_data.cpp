@@ -20,4 +20,13 @@ BotNameData::BotNameData() {
   data["personas"].Require(!_BotsData.empty(), "must not be empty");
 }
 
+const BotData& BotNameData::GetRandomData(Picture players_face) const {
+  std::vector<const BotData*> others;
+  for (const BotData& persona : _BotsData) {
+    if (persona._Icon != players_face) others.push_back(&persona);
+  }
+  // Should every persona wear that face, one of them must do.
+  return others.empty() ? Random().Pick(_BotsData) : *Random().Pick(others);
+}
+
 }  // namespace carrom

@@ -16,7 +16,8 @@ struct BotData {
 struct BotNameData {
   BotNameData();
 
-  const BotData& GetRandomData() const { return Random().Pick(_BotsData); }
+  /// Any persona but one that wears `players_face`, so that the two sides of a match never look alike.
+  const BotData& GetRandomData(Picture players_face) const;
 
   Picture SelectedOpponentFrame = nullptr;  ///< Of the current opponent; null before the first.
   /// The two faces of pass-and-play.
