@@ -5,6 +5,7 @@
 #include "match/controller/game_manager.h"
 #include "match/striker/striker.h"
 #include "progression/equipment/upgrades.h"
+#include "shell/data/number_text.h"
 #include "shell/data/records.h"
 #include "shell/data/wallet.h"
 #include "support/game_test.h"
@@ -119,6 +120,17 @@ TEST_F(EquipmentJourney, AnUpgradeChargesOnceAndItsPointsUnlockAPower) {
   Press("Powers");
   Press("Power1");
   EXPECT_EQ(keys::PlayerPowerSelected.Get(), 1);
+}
+
+TEST_F(EquipmentJourney, AnUpgradesPriceIsWrittenInFull) {
+  constexpr int kStrongest = kStrikerCount - 1;
+  Own(Item::Striker(kStrongest), 1000);
+  const int price = inventory::OfferUpgrade(kStrongest).value().price;
+  ASSERT_GE(price, 10'000);
+  OpenList("Strikers");
+  ScrollTo("Striker" + std::to_string(kStrongest) + "Upgrade");
+  EXPECT_TRUE(Sees(Grouped(price)));
+  EXPECT_FALSE(Sees(Abbreviated(price)));
 }
 
 TEST_F(EquipmentJourney, APowerEarnedJustBeforeQuittingIsUnlockedOnce) {

@@ -140,7 +140,7 @@ void ItemCard::DrawFoot() const {
   if (item_.kind != ItemKind::kStriker) return;
 
   view_.upgrade->node().SetActive(offer_.has_value());
-  if (offer_) kit::CaptionOf(*view_.upgrade).text = Abbreviated(offer_->price);
+  if (offer_) kit::CaptionOf(*view_.upgrade).text = Grouped(offer_->price);
   view_.level->node().parent()->SetActive(inventory::CanRise(item_));
   view_.level->text = std::to_string(inventory::UpgradesOf(item_.index) + 1);
 }
