@@ -17,7 +17,8 @@ namespace carrom {
 namespace {
 
 constexpr char kUsage[] =
-    "usage: carrom-monkey [--actions N] [--seed N] [--rich] [--data DIR] [--screen WxH] [--patience SECONDS]";
+    "usage: carrom-monkey [--actions N] [--seed N] [--rich] [--data DIR] [--screen WxH] [--patience SECONDS] "
+    "[--spread PERCENT]";
 
 struct Options {
   DriverOptions driver;
@@ -40,6 +41,8 @@ Options Parse(std::span<char* const> arguments) {
       options.rich = true;
     } else if (option == "--actions") {
       options.monkey.actions = static_cast<std::uint64_t>(ParseNumber(value(), 0, kMost));
+    } else if (option == "--spread") {
+      options.monkey.spread = ParseNumber(value(), 0, 100);
     } else if (option == "--patience") {
       options.patience = ParseNumber(value(), 1, kMost);
     } else {
@@ -87,6 +90,7 @@ class Watchdog {
 nlohmann::ordered_json ToJson(const MonkeyReport& report) {
   return {{"actions", report.actions},
           {"scenes", report.scenes},
+          {"milestones", report.milestones},
           {"refused", report.refused},
           {"quits", report.quits},
           {"probes", report.probes},

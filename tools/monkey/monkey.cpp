@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include "engine/graphics/camera.h"
+#include "match/board/board_geometry.h"
+#include "match/board/carrom_men.h"
 #include "match/striker/striker.h"
 #include "shell/data/wallet.h"
 #include "shell/scene_names.h"
@@ -23,10 +25,22 @@ constexpr std::array<std::string_view, 15> kHomeward{"home",    "confirm", "clos
                                                      "exit",    "skip",    "later",    "cancel", "ok",
                                                      "collect", "claim",   "continue", "done",   "no"};
 
-/// The controls that lead into a match, the tutorial or the Lucky Shot.
-constexpr std::string_view kWaysIntoPlay[] = {
-    "DiscPool",       "CarromGame",    "FreeStyle", "Play",      "PassAndPlay", "PassDiscPool",
-    "PassCarromGame", "PassFreeStyle", "Help",      "LuckyShot", "LuckyStart"};
+/// The controls that lead into a match, the tutorial or the Lucky Shot, and the treats on the way: a prize to
+/// collect, the wheel, a chest that is ready and its ceremony.
+constexpr std::string_view kInviting[] = {
+    "DiscPool",       "CarromGame",    "FreeStyle",    "Play",        "PassAndPlay", "PassDiscPool",
+    "PassCarromGame", "PassFreeStyle", "Help",         "LuckyShot",   "LuckyStart",  "LuckyCollect",
+    "PrizeWheel",     "Spin",          "Chest0Ready",  "Chest1Ready", "Chest2Ready", "Chest3Ready",
+    "ChestOpenNow",   "ChestTap",      "TutorialStart"};
+
+/// The controls whose tap is a milestone, and its name in the report.
+constexpr std::pair<std::string_view, std::string_view> kMilestones[] = {
+    {"ChestTap", "chest ceremony"},
+    {"Spin", "wheel spun"},
+    {"SpinByVideo", "wheel spun"},
+    {"LuckyCollect", "lucky shot collected"}};
+
+constexpr std::string_view kWatchAd = "AdClose";
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -61,14 +75,19 @@ MonkeyReport Monkey::Run(const MonkeyOptions& options, const std::function<void(
     }
     after_each();
   }
+  if (const auto [scene, share] = attention_.Least(); !report_.fault && share < options.spread) {
+    report_.fault = fmt::format("{} had {:.1f} % of the actions, under {} %", scene, share, options.spread);
+  }
   return report_;
 }
 
 void Monkey::Step(const MonkeyOptions& options) {
   if (!driver_.IsRunning()) Restart();
-  ++report_.scenes[driver_.SceneName()];
+  const std::string here = driver_.SceneName();
+  attention_.Count(here);
+  report_.scenes = attention_.actions();
   try {
-    ++report_.actions[Act()];
+    ++report_.actions[Chance(options.steering) && Steer(here) ? "steer" : Act()];
   } catch (const DriveError& refusal) {
     ++report_.refused;
     Remember(fmt::format("  refused: {}", refusal.what()));
@@ -119,6 +138,89 @@ std::string Monkey::Act() {
   return std::string(action->name);
 }
 
+bool Monkey::Steer(const std::string& here) {
+  constexpr double kTreatOdds = 0.1;
+  if (here == scene::kHome && Chance(kTreatOdds)) {
+    Remember("steer towards a treat");
+    StepIn(Attention::AnyTreat(random_));
+    return true;
+  }
+  const std::optional<std::string> behind = attention_.Behind(here);
+  if (!behind) return false;
+  if (way_ == nullptr || way_->scene != *behind) way_ = &Attention::AnyWayInto(*behind, random_);
+  // On the way, the scene that it passes through is played as any other.
+  if (here == way_->through) return false;
+  Remember("steer towards " + *behind);
+  here == scene::kHome ? StepIn(*way_) : StepOut();
+  return true;
+}
+
+void Monkey::StepIn(const WayIn& way) {
+  // A way that a dozen steps have not opened is closed for today: the player comes back tomorrow.
+  constexpr int kMostSteps = 12;
+  constexpr double kDay = 86'400;
+  for (int step = 0; step < kMostSteps; ++step) {
+    if (!driver_.IsRunning() || driver_.SceneName() != scene::kHome) return;
+    if (StepTowards(way) && way.scene.empty()) return;
+  }
+  if (way.scene.empty()) return;
+  Remember("  back tomorrow");
+  way_ = nullptr;
+  PutAway(kDay);
+}
+
+bool Monkey::StepTowards(const WayIn& way) {
+  constexpr double kWatchSeconds = 5;
+  const std::vector<ReachableControl> controls = driver_.Controls();
+  const auto find = [&controls](std::string_view name) {
+    return std::ranges::find(controls, name, &ReachableControl::name);
+  };
+  if (find(kWatchAd) != controls.end()) {
+    // Watched to its reward, and closed if it lingers after that.
+    Remember("  watching the ad");
+    driver_.Wait(kWatchSeconds);
+    if (driver_.CanTap(kWatchAd)) driver_.Tap(kWatchAd);
+    return false;
+  }
+  for (auto tap = way.taps.rbegin(); tap != way.taps.rend(); ++tap) {
+    if (const auto control = find(*tap); control != controls.end()) {
+      TapAndLook(*control);
+      return std::all_of(way.taps.rbegin(), tap, [](std::string_view later) { return later.empty(); });
+    }
+  }
+  // Something covers the way: a page, a popup, or the way is still coming in; or the treat is not on offer.
+  if (way.scene.empty() && find(way.taps.front()) == controls.end()) return true;
+  if (const auto tab = find("HomeTab"); tab != controls.end() && Chance(0.5)) {
+    TapAndLook(*tab);
+  } else if (const ReachableControl* control = HomewardControl(controls); control != nullptr && Chance(0.5)) {
+    TapAndLook(*control);
+  } else {
+    driver_.Wait(Uniform(0, 1));
+  }
+  return false;
+}
+
+void Monkey::StepOut() {
+  const std::vector<ReachableControl> controls = driver_.Controls();
+  if (const ReachableControl* control = HomewardControl(controls)) return TapAndLook(*control);
+  Remember("  back");
+  driver_.Back();
+}
+
+void Monkey::TapAndLook(const ReachableControl& control) {
+  constexpr double kLongestLook = 1.5;
+  TapOn(control);
+  driver_.Wait(Uniform(0, kLongestLook));
+}
+
+void Monkey::TapOn(const ReachableControl& control) {
+  Remember("  on " + control.name);
+  for (const auto& [name, milestone] : kMilestones) {
+    if (control.name == name) ++report_.milestones[std::string(milestone)];
+  }
+  driver_.TapAt(control.position);
+}
+
 std::optional<std::string> Monkey::Check() {
   if (!driver_.IsRunning()) {
     ++report_.quits;
@@ -167,14 +269,12 @@ void Monkey::TapControl() {
   std::vector<ReachableControl> controls = driver_.Controls();
   if (controls.empty()) return TapPoint();
   // Players mostly come to play, and a match is where most can go wrong: lean towards the ways in.
-  std::vector<ReachableControl> ways_in;
-  std::ranges::copy_if(controls, std::back_inserter(ways_in), [](const ReachableControl& control) {
-    return std::ranges::any_of(kWaysIntoPlay, [&](std::string_view way) { return control.name == way; });
+  std::vector<ReachableControl> inviting;
+  std::ranges::copy_if(controls, std::back_inserter(inviting), [](const ReachableControl& control) {
+    return std::ranges::any_of(kInviting, [&](std::string_view way) { return control.name == way; });
   });
-  if (!ways_in.empty() && Chance(kLeaningTowardsPlay)) controls = std::move(ways_in);
-  const auto& control = controls[std::uniform_int_distribution<std::size_t>(0, controls.size() - 1)(random_)];
-  Remember("  on " + control.name);
-  driver_.TapAt(control.position);
+  if (!inviting.empty() && Chance(kLeaningTowardsPlay)) controls = std::move(inviting);
+  TapOn(controls[std::uniform_int_distribution<std::size_t>(0, controls.size() - 1)(random_)]);
 }
 
 void Monkey::TapPoint() {
@@ -203,16 +303,31 @@ void Monkey::DragAnywhere() {
 
 void Monkey::PullStriker() {
   constexpr double kLongestPull = 500;  // pixels
+  constexpr double kAiming = 0.5;
   if (!Striker::Instance || !Camera::Main || !Striker::Instance->node().IsShown()) return DragAnywhere();
+  ++report_.milestones["striker pulled in " + driver_.SceneName()];
   const Vec2 from = Camera::Main->WorldToScreen(Striker::Instance->position());
-  // Mostly back, away from the far side; now and then any way at all.
-  const double angle = Chance(0.8) ? Uniform(0.2, 2.9) : Uniform(-3.2, 3.2);
+  // Aimed at a piece now and then, a little off; else mostly back, away from the far side, or any way at all.
+  const std::optional<Vec2> piece = Chance(kAiming) ? AnyPiece() : std::nullopt;
+  const double angle = piece         ? std::atan2(from.y - piece->y, from.x - piece->x) + Uniform(-0.1, 0.1)
+                       : Chance(0.8) ? Uniform(0.2, 2.9)
+                                     : Uniform(-3.2, 3.2);
   const double length = Uniform(0, kLongestPull);
   const Vec2 to =
       from + Vec2{static_cast<float>(std::cos(angle) * length), static_cast<float>(std::sin(angle) * length)};
   Remember(fmt::format("  {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
   driver_.Drag(from, to, Uniform(0.05, 0.6), Chance(0.2) ? Uniform(0, 3) : 0);
   driver_.Wait(Uniform(0, 6));  // for the pieces to settle, or not
+}
+
+std::optional<Vec2> Monkey::AnyPiece() {
+  if (!BoardGeometry::Instance) return std::nullopt;
+  std::vector<Vec2> on_board;
+  for (const Handle<CarromMen>& piece : BoardGeometry::Instance->pieces()) {
+    if (piece && !piece->pIsPotted) on_board.push_back(Camera::Main->WorldToScreen(piece->position()));
+  }
+  if (on_board.empty()) return std::nullopt;
+  return on_board[std::uniform_int_distribution<std::size_t>(0, on_board.size() - 1)(random_)];
 }
 
 void Monkey::WaitAWhile() {
@@ -232,8 +347,9 @@ void Monkey::JumpClock() {
   driver_.Frame();
 }
 
-void Monkey::Nap() {
-  const double seconds = Chance(0.5) ? Uniform(0, 60) : Uniform(0, 40'000);
+void Monkey::Nap() { PutAway(Chance(0.5) ? Uniform(0, 60) : Uniform(0, 40'000)); }
+
+void Monkey::PutAway(double seconds) {
   Remember(fmt::format("  {:.0f} s", seconds));
   driver_.Pause();
   driver_.MoveClock(seconds);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drive/driver.h"
+#include "monkey/attention.h"
 
 namespace carrom {
 
@@ -17,12 +18,20 @@ struct MonkeyOptions {
   std::uint64_t actions = 1000;
   /// One chance in this many, after each action, of checking that the screen has a way home.
   int probe_odds = 150;
+  /// The chance, before each action, of heading for the scene that has had the fewest actions
+  /// instead, when the present one has had clearly more.
+  double steering = 0.5;
+  /// A run whose least visited scene has had under this share of the actions, in percent, ends in a fault.
+  double spread = 0;
 };
 
 /// What a run did, and what went wrong. An action that the game refused (a `DriveError`) is no fault.
 struct MonkeyReport {
   std::map<std::string, std::uint64_t> actions;  ///< By kind.
   std::map<std::string, std::uint64_t> scenes;   ///< Actions taken in each scene.
+  /// What a player should meet: pulls of the striker by scene, the chest ceremony, the wheel's spin and the
+  /// Lucky Shot's prize collected.
+  std::map<std::string, std::uint64_t> milestones;
   std::uint64_t refused = 0;
   std::uint64_t quits =
       0;  ///< The game ended by itself (the player confirmed leaving) and was started again.
@@ -47,6 +56,20 @@ class Monkey {
   void Step(const MonkeyOptions& options);
   /// Does one random action; returns its kind.
   std::string Act();
+  /// Takes a step towards the scene that has fallen behind, if one has; says whether it did.
+  bool Steer(const std::string& here);
+  /// Walks the way in from the home screen, a step at a time, until another scene shows or the treat is
+  /// reached.
+  void StepIn(const WayIn& way);
+  /// Taps the furthest control of the way that shows, or clears what covers it; says whether the way's end
+  /// was tapped.
+  bool StepTowards(const WayIn& way);
+  /// A step out of the present scene, towards home.
+  void StepOut();
+  /// Taps the control, and counts the milestone that it is.
+  void TapOn(const ReachableControl& control);
+  /// The same, and gives what it opens a moment to come in.
+  void TapAndLook(const ReachableControl& control);
   std::optional<std::string> Check();
   /// Presses back and taps homeward controls until the home scene shows; the steps it took, or none.
   std::optional<int> FindWayHome();
@@ -61,10 +84,14 @@ class Monkey {
   void WaitAWhile();
   void JumpClock();
   void Nap();
+  /// Puts the game away for `seconds` of the device's clock.
+  void PutAway(double seconds);
   void Restart();
   void TypeSomething();
 
   Vec2 AnyPoint();
+  /// Where one of the pieces on the board is on the screen, if there is a board.
+  std::optional<Vec2> AnyPiece();
   double Uniform(double low, double high) { return std::uniform_real_distribution(low, high)(random_); }
   bool Chance(double odds) { return Uniform(0, 1) < odds; }
 
@@ -73,6 +100,9 @@ class Monkey {
   bool online_ = true;
   std::vector<std::string> trail_;
   MonkeyReport report_;
+  Attention attention_;
+  /// Where the monkey is heading.
+  const WayIn* way_ = nullptr;
 };
 
 }  // namespace carrom

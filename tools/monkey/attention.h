@@ -1,0 +1,47 @@
+// How a monkey spreads its attention over the game's scenes: the actions spent in each, the one that has
+// fallen behind, and the ways to it from the home screen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace carrom {
+
+/// A way from the home screen into a scene, or to a treat on it: controls to tap, in order, passing through
+/// `through` on the way.
+struct WayIn {
+  std::string_view scene;  ///< Empty for a treat.
+  std::array<std::string_view, 2> taps;
+  std::string_view through;  ///< A scene that the way crosses, or empty.
+};
+
+/// The actions spent in each scene, and where a player who has seen enough of one would go next.
+class Attention {
+ public:
+  /// The game's scenes, each counted from the start at 0.
+  Attention();
+
+  void Count(const std::string& scene) { ++actions_[scene]; }
+  const std::map<std::string, std::uint64_t>& actions() const { return actions_; }
+  /// The scene with the fewest actions, once `here` has had clearly more than that one; none while `here` is
+  /// where attention is owed.
+  std::optional<std::string> Behind(const std::string& here) const;
+  /// The least visited scene and its share of all actions, in percent.
+  std::pair<std::string, double> Least() const;
+  /// One of the ways into `scene`, at random.
+  static const WayIn& AnyWayInto(std::string_view scene, std::mt19937_64& random);
+  /// A way to one of the home screen's treats: the wheel or a chest, which may not be on offer.
+  static const WayIn& AnyTreat(std::mt19937_64& random);
+
+ private:
+  std::uint64_t Total() const;
+
+  std::map<std::string, std::uint64_t> actions_;
+};
+
+}  // namespace carrom
