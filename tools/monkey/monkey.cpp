@@ -11,6 +11,8 @@
 #include "match/board/board_geometry.h"
 #include "match/board/carrom_men.h"
 #include "match/striker/striker.h"
+#include "minigame/lucky_shot/mini_game_ui_handler.h"
+#include "shell/data/keys.h"
 #include "shell/data/wallet.h"
 #include "shell/scene_names.h"
 
@@ -122,10 +124,14 @@ std::string Monkey::Act() {
       {"net", 3, 2, [](Monkey& monkey) { monkey.driver_.SetNetwork(monkey.online_ = !monkey.online_); }},
       {"pause", 3, 2, [](Monkey& monkey) { monkey.Nap(); }},
       {"type", 1, 1, [](Monkey& monkey) { monkey.TypeSomething(); }},
-      {"restart", 1, 0, [](Monkey& monkey) { monkey.Restart(); }},
+      {"restart", 1, 0, [](Monkey& monkey) { monkey.ComeBack(); }},
   };
+  // A player who has won a prize and not collected it may close the game there and then.
+  constexpr int kRestartAtPrize = 10;
   const bool in_play = Striker::Instance && Striker::Instance->node().IsShown();
-  const auto weight = [in_play](const Action& action) {
+  const bool prize_waiting = UncollectedPrize() > 0;
+  const auto weight = [in_play, prize_waiting](const Action& action) {
+    if (prize_waiting && action.name == "restart") return kRestartAtPrize;
     return in_play ? action.weight_in_play : action.weight;
   };
   int total = 0;
@@ -222,6 +228,7 @@ void Monkey::TapOn(const ReachableControl& control) {
 }
 
 std::optional<std::string> Monkey::Check() {
+  if (lost_) return std::exchange(lost_, std::nullopt);
   if (!driver_.IsRunning()) {
     ++report_.quits;
     return std::nullopt;
@@ -362,6 +369,22 @@ void Monkey::Restart() {
   Remember("restart");
   driver_.Restart();
   driver_.SetNetwork(online_);
+}
+
+int Monkey::UncollectedPrize() {
+  const Handle<MiniGameTutorialUIHandler>& lucky_shot = MiniGameTutorialUIHandler::Instance;
+  return lucky_shot ? lucky_shot->uncollected_prize() : 0;
+}
+
+void Monkey::ComeBack() {
+  // What was won and is still on its way, in a flight or behind a Collect button, is in the wallet
+  // afterwards. The prize may itself be among the owed coins, so the larger of the two is the least that must
+  // arrive.
+  const double least = wallet::Coins() + std::max(keys::OwedCoins.Get(), UncollectedPrize());
+  Restart();
+  if (wallet::Coins() < least) {
+    lost_ = fmt::format("a restart left {} coins where at least {} were won", wallet::Coins(), least);
+  }
 }
 
 void Monkey::TypeSomething() {

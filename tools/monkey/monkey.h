@@ -87,6 +87,10 @@ class Monkey {
   /// Puts the game away for `seconds` of the device's clock.
   void PutAway(double seconds);
   void Restart();
+  /// Quits and starts again, and checks that nothing that was won is lost on the way.
+  void ComeBack();
+  /// The coins of a Lucky Shot prize that waits for its Collect button, or 0.
+  static int UncollectedPrize();
   void TypeSomething();
 
   Vec2 AnyPoint();
@@ -100,6 +104,7 @@ class Monkey {
   bool online_ = true;
   std::vector<std::string> trail_;
   MonkeyReport report_;
+  std::optional<std::string> lost_;  ///< Found by `ComeBack`, and reported by the next check.
   Attention attention_;
   /// Where the monkey is heading.
   const WayIn* way_ = nullptr;
