@@ -50,10 +50,18 @@ Offscreen::Offscreen(const App& app, Device device, const DrawList* first)
 Offscreen::~Offscreen() = default;
 
 Bitmap Offscreen::Draw(const DrawList& list) {
-  Bitmap picture(parts_->width, parts_->height);
-  parts_->renderer->Draw(list,
-                         {{}, {static_cast<float>(picture.width()), static_cast<float>(picture.height())}});
+  parts_->renderer->Forget();
+  return DrawChanges(list);
+}
+
+Bitmap Offscreen::DrawChanges(const DrawList& list) {
+  parts_->renderer->Draw(list, {{}, {static_cast<float>(parts_->width), static_cast<float>(parts_->height)}});
   parts_->renderer->Rest();
+  return Read();
+}
+
+Bitmap Offscreen::Read() const {
+  Bitmap picture(parts_->width, parts_->height);
   if (SDL_RenderReadPixels(parts_->device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.data(),
                            picture.pitch()) != 0) {
     sdl::Fail("read the drawn picture");

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include "engine/render/changes.h"
+
 namespace engine {
 namespace {
 
@@ -8,6 +10,25 @@ constexpr SDL_Color kLetterbox{5, 16, 31, 255};
 bool IsUnscaled(const Transform& map) {
   constexpr float kTolerance = 1e-3f;
   return Distance(map.x_axis, {1, 0}) < kTolerance && Distance(map.y_axis, {0, 1}) < kTolerance;
+}
+
+/// The pixels that `rect` picks out, rounded as a clip is.
+Rect RoundedOut(const Rect& rect) { return {Rounded(rect.min), Rounded(rect.max)}; }
+
+/// Every pixel that a triangle between these corners can reach: smoothing and rounding take a pixel or so
+/// beyond them.
+Rect PixelsAround(const std::array<Vec2, 4>& corners) {
+  constexpr float kReach = 2;
+  Rect bounds{corners[0], corners[0]};
+  for (const Vec2 corner : corners) bounds = Union(bounds, {corner, corner});
+  const Rect grown = bounds.Grown(kReach);
+  return {{std::floor(grown.min.x), std::floor(grown.min.y)},
+          {std::ceil(grown.max.x), std::ceil(grown.max.y)}};
+}
+
+SDL_Rect ToSdl(const Rect& whole) {
+  const auto pixel = [](float value) { return static_cast<int>(value); };
+  return {pixel(whole.min.x), pixel(whole.min.y), pixel(whole.Size().x), pixel(whole.Size().y)};
 }
 
 }  // namespace
@@ -20,54 +41,124 @@ Renderer::Renderer(SDL_Renderer& device, const App& app, PictureLoader loader, T
       app_(app),
       loader_(std::move(loader)),
       texts_(device, std::move(texts)),
-      batch_(device) {}
+      batch_(device),
+      canvas_(device),
+      draws_in_parts_(!sdl::IsSoftware(device)) {}
 
 std::filesystem::path Renderer::FontsOf(const App& app) { return app.config().assets / "fonts"; }
 
-void Renderer::Draw(const DrawList& list, const Rect& viewport) {
+bool Renderer::Draw(const DrawList& list, const Rect& viewport) {
   SetViewport(viewport);
-  RequestMissing(list);
-  SDL_RenderSetClipRect(&device_, nullptr);
-  SDL_SetRenderDrawColor(&device_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-  SDL_RenderClear(&device_);
-  for (const auto& item : list) std::visit([this](const auto& drawn) { Add(drawn); }, item);
-  batch_.Flush();
-  loader_.EndFrame();
-  pictures_.Age();
-  texts_.EndFrame();
+  if (canvas_.Begin()) whole_ = true;
+  if (!whole_ && list == shown_) {
+    SDL_SetRenderTarget(&device_, nullptr);
+    return false;
+  }
+  const std::vector<Rect> regions = ChangedRegions(list);
+  RequestMissing(list, regions);
+  for (const Rect& region : regions) DrawRegion(list, region);
+  canvas_.Show();
+  shown_ = list;
+  whole_ = false;
+  EndFrame();
+  return true;
 }
 
 void Renderer::Reset() {
   pictures_.Clear();
   texts_.Clear();
+  canvas_.Forget();
 }
 
 void Renderer::SetViewport(const Rect& viewport) {
   const auto magnification = Magnification::At(viewport.Size(), app_);
   if (std::exchange(magnification_, magnification) != magnification) Reset();
+  if (std::exchange(viewport_, viewport) != viewport) whole_ = true;
   to_device_ = Transform::Of(viewport.min, 0, Vec2{1, 1} * magnification.of_screen);
 }
 
-void Renderer::RequestMissing(const DrawList& list) {
-  for (const PictureLevel& level : LevelsFor(list, magnification_)) {
-    if (!pictures_.Has(level)) loader_.Request(level);
+std::vector<Rect> Renderer::ChangedRegions(const DrawList& list) {
+  // Beyond this share of the picture, drawing it in parts costs more than drawing it whole.
+  constexpr float kMostOfThePicture = 0.6f;
+  constexpr std::size_t kMostRegions = 8;
+
+  const bool whole = whole_ || !draws_in_parts_;
+  const std::vector<std::size_t> partners =
+      whole ? std::vector<std::size_t>(list.size(), kUnpaired) : PairItems(shown_, list);
+  MeasureFootprints(list, partners);
+  const Rect all = canvas_.Bounds();
+  if (whole) return {all};
+
+  std::vector<bool> kept(shown_.size(), false);
+  std::vector<Rect> changes;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (partners[i] == kUnpaired) {
+      changes.push_back(next_footprints_[i]);
+    } else {
+      kept[partners[i]] = true;
+    }
+  }
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    if (!kept[i]) changes.push_back(footprints_[i]);
+  }
+  for (Rect& change : changes) change = change.Intersection(all);
+  std::vector<Rect> regions = JoinRegions(std::move(changes), kMostRegions);
+  float area = 0;
+  for (const Rect& region : regions) area += AreaOf(region);
+  return area > kMostOfThePicture * AreaOf(all) ? std::vector<Rect>{all} : regions;
+}
+
+void Renderer::MeasureFootprints(const DrawList& list, const std::vector<std::size_t>& partners) {
+  next_footprints_.resize(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    next_footprints_[i] = partners[i] != kUnpaired
+                              ? footprints_[partners[i]]
+                              : std::visit([this](const auto& item) { return FootprintOf(item); }, list[i]);
   }
 }
 
-const Texture& Renderer::TextureOf(const PictureLevel& level) {
-  return pictures_.Get(level, [&] { return Texture(device_, loader_.Get(level)); });
+void Renderer::RequestMissing(const DrawList& list, const std::vector<Rect>& regions) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const auto* quad = std::get_if<Quad>(&list[i]);
+    if (quad == nullptr || quad->picture == nullptr) continue;
+    const bool seen = std::ranges::any_of(
+        regions, [&](const Rect& region) { return region.Overlaps(next_footprints_[i]); });
+    const PictureLevel level = LevelFor(*quad, magnification_);
+    if (seen && !pictures_.Has(level)) loader_.Request(level);
+  }
 }
 
-void Renderer::Add(const Quad& quad) {
+void Renderer::DrawRegion(const DrawList& list, const Rect& region) {
+  region_ = region;
+  const SDL_Rect pixels = ToSdl(region);
+  SDL_RenderSetClipRect(&device_, &pixels);
+  SDL_SetRenderDrawBlendMode(&device_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(&device_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+  SDL_RenderFillRect(&device_, &pixels);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!region.Overlaps(next_footprints_[i])) continue;
+    std::visit([this](const auto& drawn) { Add(drawn); }, list[i]);
+  }
+  batch_.Flush();
+}
+
+void Renderer::EndFrame() {
+  std::swap(footprints_, next_footprints_);
+  loader_.EndFrame();
+  pictures_.Age();
+  texts_.EndFrame();
+}
+
+Quad Renderer::Place(const Quad& quad) const {
   Quad placed = quad;
   for (Vec2& corner : placed.corners) corner = to_device_.Point(corner);
   placed.clip = to_device_.Bounds(quad.clip);
-  batch_.Add(placed, quad.picture != nullptr ? &TextureOf(LevelFor(quad, magnification_)) : nullptr);
+  return placed;
 }
 
-void Renderer::Add(const TextBlock& block) {
+std::optional<Renderer::Placed> Renderer::Place(const TextBlock& block) {
   const TextTextures::Stamp* stamp = texts_.Get(block, TextDetailFor(block, magnification_));
-  if (stamp == nullptr) return;
+  if (stamp == nullptr) return std::nullopt;
 
   const Vec2 top_left = block.area.At({AlignmentOf(block.style), 0.5f}) - stamp->anchor / stamp->detail;
   Transform from_texels =
@@ -79,7 +170,34 @@ void Renderer::Add(const TextBlock& block) {
             .clip = to_device_.Bounds(block.clip)};
   std::ranges::transform(quad.uv, quad.corners.begin(),
                          [&](Vec2 uv) { return from_texels.Point(uv * stamp->texture.size()); });
-  batch_.Add(quad, &stamp->texture);
+  return Placed{quad, &stamp->texture};
+}
+
+Rect Renderer::PixelsTouched(const Quad& placed) {
+  const Rect footprint = PixelsAround(placed.corners).Intersection(RoundedOut(placed.clip));
+  return footprint.IsEmpty() ? Rect{} : footprint;
+}
+
+Rect Renderer::FootprintOf(const TextBlock& block) {
+  const std::optional<Placed> placed = Place(block);
+  return placed ? PixelsTouched(placed->quad) : Rect{};
+}
+
+const Texture& Renderer::TextureOf(const PictureLevel& level) {
+  return pictures_.Get(level, [&] { return Texture(device_, loader_.Get(level)); });
+}
+
+void Renderer::Add(const Quad& quad) {
+  Quad placed = Place(quad);
+  placed.clip = placed.clip.Intersection(region_);
+  batch_.Add(placed, quad.picture != nullptr ? &TextureOf(LevelFor(quad, magnification_)) : nullptr);
+}
+
+void Renderer::Add(const TextBlock& block) {
+  std::optional<Placed> placed = Place(block);
+  if (!placed) return;
+  placed->quad.clip = placed->quad.clip.Intersection(region_);
+  batch_.Add(placed->quad, placed->texture);
 }
 
 }  // namespace engine

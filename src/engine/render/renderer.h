@@ -1,16 +1,21 @@
 // From a draw list to pixels. Private to the engine.
 #pragma once
 
+#include <optional>
+
 #include "engine/app.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/render/batch.h"
+#include "engine/render/canvas.h"
 #include "engine/render/picture_loader.h"
 #include "engine/render/text_textures.h"
 
 namespace engine {
 
-/// Draws the lists of one `App` on one device. A picture is loaded when it is first drawn, shrunk to the size
-/// it is drawn at, and freed when it has long been out of use.
+/// Draws the lists of one `App` on one device, into a picture that lasts from frame to frame: a list is drawn
+/// again only where it differs from the last one, with each item that touches there, so the picture is the
+/// very one that drawing it whole would give. A picture is loaded when it is first drawn, shrunk to the
+/// size it is drawn at, and freed when it has long been out of use.
 class Renderer {
  public:
   Renderer(SDL_Renderer& device, const App& app);
@@ -20,8 +25,11 @@ class Renderer {
   /// The folder of the fonts that `app` draws its texts in.
   static std::filesystem::path FontsOf(const App& app);
 
-  /// Clears the device and draws `list` with the app's screen at `viewport`, in the device's pixels.
-  void Draw(const DrawList& list, const Rect& viewport);
+  /// Brings the picture up to `list`, with the app's screen at `viewport` in the device's pixels, and copies
+  /// it to the device. False, with nothing done, when `list` is the list last drawn.
+  bool Draw(const DrawList& list, const Rect& viewport);
+  /// The next `Draw` draws the whole picture, as when the device's copy of it is gone.
+  void Forget() { whole_ = true; }
   /// Nothing is moving: a moment to free memory.
   void Rest() { loader_.Rest(); }
   /// Forgets all textures, as when the device has lost them.
@@ -30,9 +38,30 @@ class Renderer {
  private:
   static constexpr int kPictureLifetimeFrames = 900;
 
+  /// A quad in the device's pixels, and the texture that stands in for its picture.
+  struct Placed {
+    Quad quad;
+    const Texture* texture = nullptr;
+  };
+
   void SetViewport(const Rect& viewport);
-  /// Has all the pictures that `list` lacks loaded side by side.
-  void RequestMissing(const DrawList& list);
+  /// Where each item of `list` can touch the picture; those with `partners` touch where their partners did.
+  void MeasureFootprints(const DrawList& list, const std::vector<std::size_t>& partners);
+  /// The parts of the picture that `list` changes, from the list last drawn.
+  std::vector<Rect> ChangedRegions(const DrawList& list);
+  /// Has the pictures loaded side by side that `list` lacks where it is drawn.
+  void RequestMissing(const DrawList& list, const std::vector<Rect>& regions);
+  /// Clears `region` and draws every item of `list` that touches it, clipped to it.
+  void DrawRegion(const DrawList& list, const Rect& region);
+  void EndFrame();
+
+  Quad Place(const Quad& quad) const;
+  /// None when there is nothing to see.
+  std::optional<Placed> Place(const TextBlock& block);
+  /// Where `placed` can touch the picture, in whole pixels.
+  static Rect PixelsTouched(const Quad& placed);
+  Rect FootprintOf(const Quad& quad) const { return PixelsTouched(Place(quad)); }
+  Rect FootprintOf(const TextBlock& block);
   void Add(const Quad& quad);
   void Add(const TextBlock& block);
   const Texture& TextureOf(const PictureLevel& level);
@@ -40,11 +69,21 @@ class Renderer {
   SDL_Renderer& device_;
   const App& app_;
   Magnification magnification_;
+  Rect viewport_;
   Transform to_device_;
   PictureLoader loader_;
   AgingCache<PictureLevel, Texture> pictures_{kPictureLifetimeFrames};
   TextTextures texts_;
   Batch batch_;
+  Canvas canvas_;
+  /// SDL's own renderer stretches an upright picture from where a clip cuts it, which shifts what is cut, so
+  /// it draws whole.
+  bool draws_in_parts_;
+  Rect region_;  ///< what is being drawn again
+  bool whole_ = true;
+  DrawList shown_;
+  std::vector<Rect> footprints_;       ///< of the items of `shown_`
+  std::vector<Rect> next_footprints_;  ///< of those of the list being drawn
 };
 
 }  // namespace engine
