@@ -1,8 +1,10 @@
 #include "engine/render/canvas.h"
 
+#include <algorithm>
+
 namespace engine {
 
-bool Canvas::Begin() {
+bool Canvas::Fit() {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(&device_, &width, &height);
@@ -17,8 +19,11 @@ bool Canvas::Begin() {
     SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
   }
-  if (SDL_SetRenderTarget(&device_, texture_.get()) != 0) sdl::Fail("draw into the screen's picture");
   return fresh;
+}
+
+void Canvas::Begin() {
+  if (SDL_SetRenderTarget(&device_, texture_.get()) != 0) sdl::Fail("draw into the screen's picture");
 }
 
 void Canvas::Show() {

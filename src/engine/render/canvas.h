@@ -1,26 +1,25 @@
 // The picture of the screen that lasts from one frame to the next. Private to the engine.
 #pragma once
 
-#include "engine/core/math.h"
 #include "engine/render/sdl.h"
 
 namespace engine {
 
-/// A texture the size of the device's output, drawn into in parts and shown whole, so that a frame need draw
-/// only what has changed since the last.
+/// A texture the size of the device's output, drawn into in parts and copied to the device whole, so that a
+/// frame need draw only what has changed since the last.
 class Canvas {
  public:
   explicit Canvas(SDL_Renderer& device) : device_(device) {}
 
-  /// Directs drawing to the picture. It is made anew, holding nothing, when the output has changed its size
-  /// or the picture was forgotten; then this returns true.
-  bool Begin();
+  /// Fits the picture to the device's output. It is made anew, holding nothing, when the output has changed
+  /// its size or the picture was forgotten; then this returns true.
+  bool Fit();
+  /// Directs drawing to the picture.
+  void Begin();
   /// Directs drawing to the device again, and copies the picture to it.
   void Show();
   /// Lets go of the texture, as when the device has lost it.
   void Forget() { texture_.reset(); }
-  /// All of it, in the device's pixels.
-  Rect Bounds() const { return {{}, {static_cast<float>(width_), static_cast<float>(height_)}}; }
 
  private:
   SDL_Renderer& device_;

@@ -49,17 +49,15 @@ std::filesystem::path Renderer::FontsOf(const App& app) { return app.config().as
 
 bool Renderer::Draw(const DrawList& list, const Rect& viewport) {
   SetViewport(viewport);
-  if (canvas_.Begin()) whole_ = true;
-  if (!whole_ && list == shown_) {
-    SDL_SetRenderTarget(&device_, nullptr);
-    return false;
-  }
+  if (draws_in_parts_ && canvas_.Fit()) Forget();
+  if (shown_is_there_ && list == shown_) return false;
   const std::vector<Rect> regions = ChangedRegions(list);
   RequestMissing(list, regions);
+  if (draws_in_parts_) canvas_.Begin();
   for (const Rect& region : regions) DrawRegion(list, region);
-  canvas_.Show();
+  if (draws_in_parts_) canvas_.Show();
   shown_ = list;
-  whole_ = false;
+  shown_is_there_ = true;
   EndFrame();
   return true;
 }
@@ -68,26 +66,25 @@ void Renderer::Reset() {
   pictures_.Clear();
   texts_.Clear();
   canvas_.Forget();
+  Forget();
 }
 
 void Renderer::SetViewport(const Rect& viewport) {
   const auto magnification = Magnification::At(viewport.Size(), app_);
   if (std::exchange(magnification_, magnification) != magnification) Reset();
-  if (std::exchange(viewport_, viewport) != viewport) whole_ = true;
+  if (std::exchange(viewport_, viewport) != viewport) Forget();
   to_device_ = Transform::Of(viewport.min, 0, Vec2{1, 1} * magnification.of_screen);
 }
 
 std::vector<Rect> Renderer::ChangedRegions(const DrawList& list) {
-  // Beyond this share of the picture, drawing it in parts costs more than drawing it whole.
-  constexpr float kMostOfThePicture = 0.6f;
   constexpr std::size_t kMostRegions = 8;
 
-  const bool whole = whole_ || !draws_in_parts_;
+  const bool known = shown_is_there_ && draws_in_parts_;
   const std::vector<std::size_t> partners =
-      whole ? std::vector<std::size_t>(list.size(), kUnpaired) : PairItems(shown_, list);
+      known ? PairItems(shown_, list) : std::vector<std::size_t>(list.size(), kUnpaired);
   MeasureFootprints(list, partners);
-  const Rect all = canvas_.Bounds();
-  if (whole) return {all};
+  const Rect all = OutputBounds();
+  if (!known) return {all};
 
   std::vector<bool> kept(shown_.size(), false);
   std::vector<Rect> changes;
@@ -103,9 +100,23 @@ std::vector<Rect> Renderer::ChangedRegions(const DrawList& list) {
   }
   for (Rect& change : changes) change = change.Intersection(all);
   std::vector<Rect> regions = JoinRegions(std::move(changes), kMostRegions);
-  float area = 0;
-  for (const Rect& region : regions) area += AreaOf(region);
-  return area > kMostOfThePicture * AreaOf(all) ? std::vector<Rect>{all} : regions;
+  return CostOf(regions) < CostOf({all}) ? regions : std::vector<Rect>{all};
+}
+
+Rect Renderer::OutputBounds() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(&device_, &width, &height);
+  return {{}, {static_cast<float>(width), static_cast<float>(height)}};
+}
+
+float Renderer::CostOf(const std::vector<Rect>& regions) const {
+  float pixels = 0;
+  for (const Rect& region : regions) {
+    pixels += AreaOf(region);
+    for (const Rect& footprint : next_footprints_) pixels += AreaOf(footprint.Intersection(region));
+  }
+  return pixels;
 }
 
 void Renderer::MeasureFootprints(const DrawList& list, const std::vector<std::size_t>& partners) {

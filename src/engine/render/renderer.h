@@ -12,10 +12,10 @@
 
 namespace engine {
 
-/// Draws the lists of one `App` on one device, into a picture that lasts from frame to frame: a list is drawn
-/// again only where it differs from the last one, with each item that touches there, so the picture is the
-/// very one that drawing it whole would give. A picture is loaded when it is first drawn, shrunk to the
-/// size it is drawn at, and freed when it has long been out of use.
+/// Draws the lists of one `App` on one device, into a picture that lasts from frame to frame and is copied to
+/// the device: a list is drawn again only where it differs from the last one, with each item that touches
+/// there, so the picture is the very one that drawing it whole would give. A picture is loaded when it is
+/// first drawn, shrunk to the size it is drawn at, and freed when it has long been out of use.
 class Renderer {
  public:
   Renderer(SDL_Renderer& device, const App& app);
@@ -29,7 +29,7 @@ class Renderer {
   /// it to the device. False, with nothing done, when `list` is the list last drawn.
   bool Draw(const DrawList& list, const Rect& viewport);
   /// The next `Draw` draws the whole picture, as when the device's copy of it is gone.
-  void Forget() { whole_ = true; }
+  void Forget() { shown_is_there_ = false; }
   /// Nothing is moving: a moment to free memory.
   void Rest() { loader_.Rest(); }
   /// Forgets all textures, as when the device has lost them.
@@ -47,8 +47,13 @@ class Renderer {
   void SetViewport(const Rect& viewport);
   /// Where each item of `list` can touch the picture; those with `partners` touch where their partners did.
   void MeasureFootprints(const DrawList& list, const std::vector<std::size_t>& partners);
-  /// The parts of the picture that `list` changes, from the list last drawn.
+  /// The parts of the picture that `list` changes from the list last drawn, or all of it when that is less
+  /// work.
   std::vector<Rect> ChangedRegions(const DrawList& list);
+  /// All of the device's output, in its pixels.
+  Rect OutputBounds() const;
+  /// About how many pixels drawing `regions` of `list` takes, with clearing them.
+  float CostOf(const std::vector<Rect>& regions) const;
   /// Has the pictures loaded side by side that `list` lacks where it is drawn.
   void RequestMissing(const DrawList& list, const std::vector<Rect>& regions);
   /// Clears `region` and draws every item of `list` that touches it, clipped to it.
@@ -79,8 +84,8 @@ class Renderer {
   /// SDL's own renderer stretches an upright picture from where a clip cuts it, which shifts what is cut, so
   /// it draws whole.
   bool draws_in_parts_;
-  Rect region_;  ///< what is being drawn again
-  bool whole_ = true;
+  Rect region_;                  ///< what is being drawn again
+  bool shown_is_there_ = false;  ///< the picture shows `shown_`
   DrawList shown_;
   std::vector<Rect> footprints_;       ///< of the items of `shown_`
   std::vector<Rect> next_footprints_;  ///< of those of the list being drawn
