@@ -76,6 +76,13 @@ TEST_F(DrawingChangesTest, APopupFliesInAndOut) {
   Watch(1);
 }
 
+TEST_F(DrawingChangesTest, TheTablesOverTheHomeScreenTurn) {
+  Press("DiscPool");
+  Watch(1);
+  Tap("NextTable");
+  Watch(1);
+}
+
 TEST_F(DrawingChangesTest, AListScrollsOnAfterTheFlick) {
   Press("EquipmentTab");
   Press("Strikers");

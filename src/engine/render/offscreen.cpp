@@ -27,6 +27,8 @@ struct Offscreen::Parts {
     if (!device) sdl::Fail("make a renderer");
   }
 
+  Rect Screen() const { return {{}, {static_cast<float>(width), static_cast<float>(height)}}; }
+
   int width = 0;
   int height = 0;
   std::optional<sdl::Video> video;
@@ -50,12 +52,13 @@ Offscreen::Offscreen(const App& app, Device device, const DrawList* first)
 Offscreen::~Offscreen() = default;
 
 Bitmap Offscreen::Draw(const DrawList& list) {
-  parts_->renderer->Forget();
-  return DrawChanges(list);
+  parts_->renderer->DrawEverything(list, parts_->Screen());
+  parts_->renderer->Rest();
+  return Read();
 }
 
 Bitmap Offscreen::DrawChanges(const DrawList& list) {
-  parts_->renderer->Draw(list, {{}, {static_cast<float>(parts_->width), static_cast<float>(parts_->height)}});
+  parts_->renderer->Draw(list, parts_->Screen());
   parts_->renderer->Rest();
   return Read();
 }

@@ -22,7 +22,7 @@ class Offscreen {
   explicit Offscreen(const App& app, Device device = Device::kBest, const DrawList* first = nullptr);
   ~Offscreen();
 
-  /// Draws the whole of `list`.
+  /// Draws every item of `list`.
   Bitmap Draw(const DrawList& list);
   /// Draws again only where `list` differs from the list last drawn, as a window does.
   Bitmap DrawChanges(const DrawList& list);

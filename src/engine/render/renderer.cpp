@@ -26,6 +26,30 @@ Rect PixelsAround(const std::array<Vec2, 4>& corners) {
           {std::ceil(grown.max.x), std::ceil(grown.max.y)}};
 }
 
+/// The pixels that an upright quad between these corners fills whole, or none when it is not upright.
+Rect PixelsWithin(const std::array<Vec2, 4>& corners) {
+  constexpr float kReach = 2;
+  Rect bounds{corners[0], corners[0]};
+  for (const Vec2 corner : corners) bounds = Union(bounds, {corner, corner});
+  const auto at_a_corner = [&](Vec2 corner) {
+    return (corner.x == bounds.min.x || corner.x == bounds.max.x) &&
+           (corner.y == bounds.min.y || corner.y == bounds.max.y);
+  };
+  const auto across = [](Vec2 a, Vec2 b) { return a.x != b.x && a.y != b.y; };
+  if (!std::ranges::all_of(corners, at_a_corner) || !across(corners[0], corners[2]) ||
+      !across(corners[1], corners[3])) {
+    return {};
+  }
+  const Rect inner = bounds.Grown(-kReach);
+  return {{std::ceil(inner.min.x), std::ceil(inner.min.y)},
+          {std::floor(inner.max.x), std::floor(inner.max.y)}};
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
 SDL_Rect ToSdl(const Rect& whole) {
   const auto pixel = [](float value) { return static_cast<int>(value); };
   return {pixel(whole.min.x), pixel(whole.min.y), pixel(whole.Size().x), pixel(whole.Size().y)};
@@ -62,6 +86,13 @@ bool Renderer::Draw(const DrawList& list, const Rect& viewport) {
   return true;
 }
 
+void Renderer::DrawEverything(const DrawList& list, const Rect& viewport) {
+  Forget();
+  skips_hidden_ = false;
+  Draw(list, viewport);
+  skips_hidden_ = true;
+}
+
 void Renderer::Reset() {
   pictures_.Clear();
   texts_.Clear();
@@ -83,24 +114,56 @@ std::vector<Rect> Renderer::ChangedRegions(const DrawList& list) {
   const std::vector<std::size_t> partners =
       known ? PairItems(shown_, list) : std::vector<std::size_t>(list.size(), kUnpaired);
   MeasureFootprints(list, partners);
+  covers_ = skips_hidden_ ? CoversIn(list, partners) : std::vector<Cover>{};
   const Rect all = OutputBounds();
   if (!known) return {all};
 
+  // A change under an opaque picture that both lists draw after it cannot be seen.
+  const auto hidden = [this](const Rect& footprint, std::size_t index, std::size_t Cover::*in) {
+    return std::ranges::any_of(covers_, [&](const Cover& cover) {
+      return cover.in_shown != kUnpaired && cover.*in > index && Holds(cover.pixels, footprint);
+    });
+  };
   std::vector<bool> kept(shown_.size(), false);
   std::vector<Rect> changes;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (partners[i] == kUnpaired) {
-      changes.push_back(next_footprints_[i]);
-    } else {
+    if (partners[i] != kUnpaired) {
       kept[partners[i]] = true;
+    } else if (!hidden(next_footprints_[i], i, &Cover::in_next)) {
+      changes.push_back(next_footprints_[i]);
     }
   }
   for (std::size_t i = 0; i < shown_.size(); ++i) {
-    if (!kept[i]) changes.push_back(footprints_[i]);
+    if (!kept[i] && !hidden(footprints_[i], i, &Cover::in_shown)) changes.push_back(footprints_[i]);
   }
   for (Rect& change : changes) change = change.Intersection(all);
   std::vector<Rect> regions = JoinRegions(std::move(changes), kMostRegions);
   return CostOf(regions) < CostOf({all}) ? regions : std::vector<Rect>{all};
+}
+
+std::vector<Renderer::Cover> Renderer::CoversIn(const DrawList& list,
+                                                const std::vector<std::size_t>& partners) const {
+  std::vector<Cover> covers;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const auto* quad = std::get_if<Quad>(&list[i]);
+    if (quad == nullptr || !HidesWhatIsUnder(*quad)) continue;
+    const Quad placed = Place(*quad);
+    const Rect pixels = PixelsWithin(placed.corners).Intersection(RoundedOut(placed.clip));
+    if (!pixels.IsEmpty()) covers.push_back({pixels, i, partners[i]});
+  }
+  return covers;
+}
+
+bool Renderer::IsHidden(const Rect& pixels, std::size_t index) const {
+  return std::ranges::any_of(
+      covers_, [&](const Cover& cover) { return cover.in_next > index && Holds(cover.pixels, pixels); });
+}
+
+bool Renderer::HidesWhatIsUnder(const Quad& quad) const {
+  // Such a quad is copied rather than blended.
+  if (quad.picture == nullptr || quad.blend != Blend::kNormal || quad.color.a < 1) return false;
+  const Texture* texture = pictures_.Find(LevelFor(quad, magnification_));
+  return texture != nullptr && texture->IsOpaque();
 }
 
 Rect Renderer::OutputBounds() const {
@@ -147,8 +210,9 @@ void Renderer::DrawRegion(const DrawList& list, const Rect& region) {
   SDL_SetRenderDrawColor(&device_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
   SDL_RenderFillRect(&device_, &pixels);
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (!region.Overlaps(next_footprints_[i])) continue;
-    std::visit([this](const auto& drawn) { Add(drawn); }, list[i]);
+    const Rect drawn = next_footprints_[i].Intersection(region);
+    if (drawn.IsEmpty() || IsHidden(drawn, i)) continue;
+    std::visit([this](const auto& item) { Add(item); }, list[i]);
   }
   batch_.Flush();
 }

@@ -7,6 +7,7 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/render/batch.h"
 #include "engine/render/canvas.h"
+#include "engine/render/changes.h"
 #include "engine/render/picture_loader.h"
 #include "engine/render/text_textures.h"
 
@@ -28,6 +29,8 @@ class Renderer {
   /// Brings the picture up to `list`, with the app's screen at `viewport` in the device's pixels, and copies
   /// it to the device. False, with nothing done, when `list` is the list last drawn.
   bool Draw(const DrawList& list, const Rect& viewport);
+  /// Draws every item of `list`, even those that others hide, on the whole picture: what `Draw` matches.
+  void DrawEverything(const DrawList& list, const Rect& viewport);
   /// The next `Draw` draws the whole picture, as when the device's copy of it is gone.
   void Forget() { shown_is_there_ = false; }
   /// Nothing is moving: a moment to free memory.
@@ -44,12 +47,24 @@ class Renderer {
     const Texture* texture = nullptr;
   };
 
+  /// An item that hides what lies under it within `pixels`.
+  struct Cover {
+    Rect pixels;
+    std::size_t in_next;   ///< its index in the list being drawn
+    std::size_t in_shown;  ///< and in the list last drawn, or `kUnpaired`
+  };
+
   void SetViewport(const Rect& viewport);
   /// Where each item of `list` can touch the picture; those with `partners` touch where their partners did.
   void MeasureFootprints(const DrawList& list, const std::vector<std::size_t>& partners);
   /// The parts of the picture that `list` changes from the list last drawn, or all of it when that is less
   /// work.
   std::vector<Rect> ChangedRegions(const DrawList& list);
+  std::vector<Cover> CoversIn(const DrawList& list, const std::vector<std::size_t>& partners) const;
+  /// Whether an item after the one at `index` in the list being drawn hides all of `pixels`.
+  bool IsHidden(const Rect& pixels, std::size_t index) const;
+  /// Whether `quad` replaces what lies under it by an opaque picture.
+  bool HidesWhatIsUnder(const Quad& quad) const;
   /// All of the device's output, in its pixels.
   Rect OutputBounds() const;
   /// About how many pixels drawing `regions` of `list` takes, with clearing them.
@@ -89,6 +104,8 @@ class Renderer {
   DrawList shown_;
   std::vector<Rect> footprints_;       ///< of the items of `shown_`
   std::vector<Rect> next_footprints_;  ///< of those of the list being drawn
+  std::vector<Cover> covers_;          ///< in the list being drawn
+  bool skips_hidden_ = true;
 };
 
 }  // namespace engine
