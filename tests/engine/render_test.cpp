@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/clip_player.h"
 #include "engine/graphics/image.h"
@@ -201,6 +203,29 @@ TEST_P(RenderTest, FilledImagesShowTheirShare) {
   EXPECT_THAT(shown, ElementsAre(true, false, false, false, true, true, true, false));
   EXPECT_TRUE(lit(330, 150));
   EXPECT_FALSE(lit(370, 150));
+}
+
+TEST_P(RenderTest, WhatAnOpaquePictureHalfHidesIsDrawnAgainWhereItShows) {
+  // Under the cloth's corner, beside it, above it and below it, and under it whole.
+  Node& moving = AddBox(Scene().canvas(), {300, 300}, {120, 120});
+  moving.Add<Block>(Color{1, 0, 0});
+  AddBox(Scene().canvas(), {600, 600}, {500, 500}).Add<Image>(LoadPicture("UI/Cloth"));
+  Offscreen changes(*app, GetParam());
+  Offscreen whole(*app, GetParam());
+  // The cloth keeps its shape, and so spans 492 to 708 across.
+  for (const Vec2 place : {Vec2{300, 300}, Vec2{500, 360}, Vec2{480, 600}, Vec2{600, 360}, Vec2{600, 600},
+                           Vec2{720, 600}, Vec2{600, 860}, Vec2{300, 300}}) {
+    moving.SetPosition(place);
+    DrawList list;
+    BuildDrawList(Scene(), list);
+    const Bitmap drawn = changes.DrawChanges(list);
+    const Bitmap expected = whole.Draw(list);
+    ASSERT_EQ(
+        std::memcmp(drawn.data(), expected.data(),
+                    static_cast<std::size_t>(expected.pitch()) * static_cast<std::size_t>(expected.height())),
+        0)
+        << place.x << ", " << place.y;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RenderTest,

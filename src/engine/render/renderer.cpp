@@ -15,22 +15,25 @@ bool IsUnscaled(const Transform& map) {
 /// The pixels that `rect` picks out, rounded as a clip is.
 Rect RoundedOut(const Rect& rect) { return {Rounded(rect.min), Rounded(rect.max)}; }
 
-/// Every pixel that a triangle between these corners can reach: smoothing and rounding take a pixel or so
-/// beyond them.
-Rect PixelsAround(const std::array<Vec2, 4>& corners) {
-  constexpr float kReach = 2;
+/// How far from its edges smoothing and rounding can take a triangle, in pixels.
+constexpr float kReach = 2;
+
+Rect BoundsOf(const std::array<Vec2, 4>& corners) {
   Rect bounds{corners[0], corners[0]};
   for (const Vec2 corner : corners) bounds = Union(bounds, {corner, corner});
-  const Rect grown = bounds.Grown(kReach);
+  return bounds;
+}
+
+/// Every pixel that a triangle between these corners can reach.
+Rect PixelsAround(const std::array<Vec2, 4>& corners) {
+  const Rect grown = BoundsOf(corners).Grown(kReach);
   return {{std::floor(grown.min.x), std::floor(grown.min.y)},
           {std::ceil(grown.max.x), std::ceil(grown.max.y)}};
 }
 
 /// The pixels that an upright quad between these corners fills whole, or none when it is not upright.
 Rect PixelsWithin(const std::array<Vec2, 4>& corners) {
-  constexpr float kReach = 2;
-  Rect bounds{corners[0], corners[0]};
-  for (const Vec2 corner : corners) bounds = Union(bounds, {corner, corner});
+  const Rect bounds = BoundsOf(corners);
   const auto at_a_corner = [&](Vec2 corner) {
     return (corner.x == bounds.min.x || corner.x == bounds.max.x) &&
            (corner.y == bounds.min.y || corner.y == bounds.max.y);
@@ -45,9 +48,21 @@ Rect PixelsWithin(const std::array<Vec2, 4>& corners) {
           {std::floor(inner.max.x), std::floor(inner.max.y)}};
 }
 
-bool Holds(const Rect& outer, const Rect& inner) {
-  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
-         inner.max.y <= outer.max.y;
+/// `rect` less the side that `cover` hides across all its width or all its height.
+Rect CutBy(Rect rect, const Rect& cover) {
+  if (!cover.Overlaps(rect)) return rect;
+  const bool across = cover.min.x <= rect.min.x && cover.max.x >= rect.max.x;
+  const bool down = cover.min.y <= rect.min.y && cover.max.y >= rect.max.y;
+  if (across && cover.min.y <= rect.min.y) {
+    rect.min.y = cover.max.y;
+  } else if (across && cover.max.y >= rect.max.y) {
+    rect.max.y = cover.min.y;
+  } else if (down && cover.min.x <= rect.min.x) {
+    rect.min.x = cover.max.x;
+  } else if (down && cover.max.x >= rect.max.x) {
+    rect.max.x = cover.min.x;
+  }
+  return rect.IsEmpty() ? Rect{} : rect;
 }
 
 SDL_Rect ToSdl(const Rect& whole) {
@@ -119,22 +134,17 @@ std::vector<Rect> Renderer::ChangedRegions(const DrawList& list) {
   if (!known) return {all};
 
   // A change under an opaque picture that both lists draw after it cannot be seen.
-  const auto hidden = [this](const Rect& footprint, std::size_t index, std::size_t Cover::*in) {
-    return std::ranges::any_of(covers_, [&](const Cover& cover) {
-      return cover.in_shown != kUnpaired && cover.*in > index && Holds(cover.pixels, footprint);
-    });
-  };
   std::vector<bool> kept(shown_.size(), false);
   std::vector<Rect> changes;
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (partners[i] != kUnpaired) {
       kept[partners[i]] = true;
-    } else if (!hidden(next_footprints_[i], i, &Cover::in_next)) {
-      changes.push_back(next_footprints_[i]);
+    } else {
+      changes.push_back(Uncovered(next_footprints_[i], i, &Cover::in_next, true));
     }
   }
   for (std::size_t i = 0; i < shown_.size(); ++i) {
-    if (!kept[i] && !hidden(footprints_[i], i, &Cover::in_shown)) changes.push_back(footprints_[i]);
+    if (!kept[i]) changes.push_back(Uncovered(footprints_[i], i, &Cover::in_shown, true));
   }
   for (Rect& change : changes) change = change.Intersection(all);
   std::vector<Rect> regions = JoinRegions(std::move(changes), kMostRegions);
@@ -154,9 +164,16 @@ std::vector<Renderer::Cover> Renderer::CoversIn(const DrawList& list,
   return covers;
 }
 
-bool Renderer::IsHidden(const Rect& pixels, std::size_t index) const {
-  return std::ranges::any_of(
-      covers_, [&](const Cover& cover) { return cover.in_next > index && Holds(cover.pixels, pixels); });
+Rect Renderer::Uncovered(Rect pixels, std::size_t index, std::size_t Cover::*in, bool in_both) const {
+  for (Rect before; before != pixels && !pixels.IsEmpty();) {
+    before = pixels;
+    for (const Cover& cover : covers_) {
+      const bool counts =
+          cover.*in != kUnpaired && cover.*in > index && (!in_both || cover.in_shown != kUnpaired);
+      if (counts) pixels = CutBy(pixels, cover.pixels);
+    }
+  }
+  return pixels;
 }
 
 bool Renderer::HidesWhatIsUnder(const Quad& quad) const {
@@ -211,7 +228,7 @@ void Renderer::DrawRegion(const DrawList& list, const Rect& region) {
   SDL_RenderFillRect(&device_, &pixels);
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Rect drawn = next_footprints_[i].Intersection(region);
-    if (drawn.IsEmpty() || IsHidden(drawn, i)) continue;
+    if (drawn.IsEmpty() || Uncovered(drawn, i, &Cover::in_next, false).IsEmpty()) continue;
     std::visit([this](const auto& item) { Add(item); }, list[i]);
   }
   batch_.Flush();

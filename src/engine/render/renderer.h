@@ -61,8 +61,9 @@ class Renderer {
   /// work.
   std::vector<Rect> ChangedRegions(const DrawList& list);
   std::vector<Cover> CoversIn(const DrawList& list, const std::vector<std::size_t>& partners) const;
-  /// Whether an item after the one at `index` in the list being drawn hides all of `pixels`.
-  bool IsHidden(const Rect& pixels, std::size_t index) const;
+  /// What is left of `pixels` where no cover after `index` hides it, by the covers' places `in` one list;
+  /// with `in_both`, only covers that both lists draw count.
+  Rect Uncovered(Rect pixels, std::size_t index, std::size_t Cover::*in, bool in_both) const;
   /// Whether `quad` replaces what lies under it by an opaque picture.
   bool HidesWhatIsUnder(const Quad& quad) const;
   /// All of the device's output, in its pixels.
