@@ -228,6 +228,41 @@ TEST_P(RenderTest, WhatAnOpaquePictureHalfHidesIsDrawnAgainWhereItShows) {
   }
 }
 
+TEST_P(RenderTest, AWindowDrawsThePictureWholeAgainAfterAFrameThatWentStraightOnTheDevice) {
+  AddBox(Scene().canvas(), {540, 960}, {1080, 1920}).Add<Block>(Color{0.5f, 0.5f, 0.5f});
+  Node& moving = AddBox(Scene().canvas(), {300, 300}, {120, 120});
+  moving.Add<Block>(Color{1, 0, 0});
+  Node& curtain = AddBox(Scene().canvas(), {540, 960}, {1080, 1920});
+  curtain.Add<Block>(Color{0, 0, 1});
+  Offscreen window(*app, GetParam());
+  window.DrawLikeAWindow();
+  Offscreen whole(*app, GetParam());
+  // The curtain comes and goes: those frames go straight on the device, and the picture falls behind them.
+  const struct {
+    Vec2 place;
+    bool curtain;
+    bool on_the_picture;
+  } frames[] = {{{300, 300}, false, false},
+                {{320, 300}, false, true},
+                {{340, 300}, true, false},
+                {{360, 300}, false, true},
+                {{380, 300}, false, true}};
+  for (const auto& [place, curtained, on_the_picture] : frames) {
+    moving.SetPosition(place);
+    curtain.SetActive(curtained);
+    DrawList list;
+    BuildDrawList(Scene(), list);
+    const Bitmap drawn = window.DrawChanges(list);
+    if (!on_the_picture) continue;
+    const Bitmap expected = whole.Draw(list);
+    ASSERT_EQ(
+        std::memcmp(drawn.data(), expected.data(),
+                    static_cast<std::size_t>(expected.pitch()) * static_cast<std::size_t>(expected.height())),
+        0)
+        << place.x;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, RenderTest,
                          testing::Values(Offscreen::Device::kBest, Offscreen::Device::kSoftware),
                          [](const auto& info) { return info.index == 0 ? "Best" : "Software"; });

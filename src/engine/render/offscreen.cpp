@@ -63,6 +63,8 @@ Bitmap Offscreen::DrawChanges(const DrawList& list) {
   return Read();
 }
 
+void Offscreen::DrawLikeAWindow() { parts_->renderer->DrawWholeStraight(); }
+
 Bitmap Offscreen::Read() const {
   Bitmap picture(parts_->width, parts_->height);
   if (SDL_RenderReadPixels(parts_->device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.data(),

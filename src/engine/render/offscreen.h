@@ -26,6 +26,8 @@ class Offscreen {
   Bitmap Draw(const DrawList& list);
   /// Draws again only where `list` differs from the list last drawn, as a window does.
   Bitmap DrawChanges(const DrawList& list);
+  /// From now on draws straight on the device what changes most of the picture, as a window does.
+  void DrawLikeAWindow();
 
  private:
   struct Parts;

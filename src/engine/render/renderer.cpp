@@ -90,11 +90,17 @@ bool Renderer::Draw(const DrawList& list, const Rect& viewport) {
   SetViewport(viewport);
   if (draws_in_parts_ && canvas_.Fit()) Forget();
   if (shown_is_there_ && list == shown_) return false;
-  const std::vector<Rect> regions = ChangedRegions(list);
+  std::vector<Rect> regions = ChangedRegions(list);
+  const Rect all = OutputBounds();
+  const bool whole = regions.size() == 1 && regions.front() == all;
+  const bool on_picture = draws_in_parts_ && !(whole && whole_goes_straight_);
+  // What went straight on the device never reached the picture.
+  if (on_picture && std::exchange(picture_is_behind_, false)) regions = {all};
+  if (!on_picture) picture_is_behind_ = true;
   RequestMissing(list, regions);
-  if (draws_in_parts_) canvas_.Begin();
+  if (on_picture) canvas_.Begin();
   for (const Rect& region : regions) DrawRegion(list, region);
-  if (draws_in_parts_) canvas_.Show();
+  if (on_picture) canvas_.Show();
   shown_ = list;
   shown_is_there_ = true;
   EndFrame();

@@ -31,6 +31,11 @@ class Renderer {
   bool Draw(const DrawList& list, const Rect& viewport);
   /// Draws every item of `list`, even those that others hide, on the whole picture: what `Draw` matches.
   void DrawEverything(const DrawList& list, const Rect& viewport);
+  /// From now on a list that changes most of the picture is drawn whole straight on the device, as it was
+  /// before there was a picture to keep: copying the picture costs a window without a graphics card about a
+  /// third of a processor at sixty frames a second. The picture is then drawn whole again when changes come
+  /// that are worth drawing in parts. For a window, whose device is shown and not read.
+  void DrawWholeStraight() { whole_goes_straight_ = true; }
   /// The next `Draw` draws the whole picture, as when the device's copy of it is gone.
   void Forget() { shown_is_there_ = false; }
   /// Nothing is moving: a moment to free memory.
@@ -107,6 +112,8 @@ class Renderer {
   std::vector<Rect> next_footprints_;  ///< of those of the list being drawn
   std::vector<Cover> covers_;          ///< in the list being drawn
   bool skips_hidden_ = true;
+  bool whole_goes_straight_ = false;
+  bool picture_is_behind_ = false;  ///< the last list was drawn straight on the device, not on the picture
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@ class Host final : public Object {
     display_.Reveal(game_started.icon);
     renderer_.emplace(display_.device(), *app_, std::move(game_started.loader),
                       std::move(game_started.texts));
+    renderer_->DrawWholeStraight();
     Show();
     // Only now, because a sound server can be slow to answer.
     app_->Shared<Audio>().output = OpenSoundDevice();
