@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/clip_player.h"
 #include "engine/graphics/image.h"
@@ -201,6 +203,64 @@ TEST_P(RenderTest, FilledImagesShowTheirShare) {
   EXPECT_THAT(shown, ElementsAre(true, false, false, false, true, true, true, false));
   EXPECT_TRUE(lit(330, 150));
   EXPECT_FALSE(lit(370, 150));
+}
+
+TEST_P(RenderTest, WhatAnOpaquePictureHalfHidesIsDrawnAgainWhereItShows) {
+  // Under the cloth's corner, beside it, above it and below it, and under it whole.
+  Node& moving = AddBox(Scene().canvas(), {300, 300}, {120, 120});
+  moving.Add<Block>(Color{1, 0, 0});
+  AddBox(Scene().canvas(), {600, 600}, {500, 500}).Add<Image>(LoadPicture("UI/Cloth"));
+  Offscreen changes(*app, GetParam());
+  Offscreen whole(*app, GetParam());
+  // The cloth keeps its shape, and so spans 492 to 708 across.
+  for (const Vec2 place : {Vec2{300, 300}, Vec2{500, 360}, Vec2{480, 600}, Vec2{600, 360}, Vec2{600, 600},
+                           Vec2{720, 600}, Vec2{600, 860}, Vec2{300, 300}}) {
+    moving.SetPosition(place);
+    DrawList list;
+    BuildDrawList(Scene(), list);
+    const Bitmap drawn = changes.DrawChanges(list);
+    const Bitmap expected = whole.Draw(list);
+    ASSERT_EQ(
+        std::memcmp(drawn.data(), expected.data(),
+                    static_cast<std::size_t>(expected.pitch()) * static_cast<std::size_t>(expected.height())),
+        0)
+        << place.x << ", " << place.y;
+  }
+}
+
+TEST_P(RenderTest, AWindowDrawsThePictureWholeAgainAfterAFrameThatWentStraightOnTheDevice) {
+  AddBox(Scene().canvas(), {540, 960}, {1080, 1920}).Add<Block>(Color{0.5f, 0.5f, 0.5f});
+  Node& moving = AddBox(Scene().canvas(), {300, 300}, {120, 120});
+  moving.Add<Block>(Color{1, 0, 0});
+  Node& curtain = AddBox(Scene().canvas(), {540, 960}, {1080, 1920});
+  curtain.Add<Block>(Color{0, 0, 1});
+  Offscreen window(*app, GetParam());
+  window.DrawLikeAWindow();
+  Offscreen whole(*app, GetParam());
+  // The curtain comes and goes: those frames go straight on the device, and the picture falls behind them.
+  const struct {
+    Vec2 place;
+    bool curtain;
+    bool on_the_picture;
+  } frames[] = {{{300, 300}, false, false},
+                {{320, 300}, false, true},
+                {{340, 300}, true, false},
+                {{360, 300}, false, true},
+                {{380, 300}, false, true}};
+  for (const auto& [place, curtained, on_the_picture] : frames) {
+    moving.SetPosition(place);
+    curtain.SetActive(curtained);
+    DrawList list;
+    BuildDrawList(Scene(), list);
+    const Bitmap drawn = window.DrawChanges(list);
+    if (!on_the_picture) continue;
+    const Bitmap expected = whole.Draw(list);
+    ASSERT_EQ(
+        std::memcmp(drawn.data(), expected.data(),
+                    static_cast<std::size_t>(expected.pitch()) * static_cast<std::size_t>(expected.height())),
+        0)
+        << place.x;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RenderTest,

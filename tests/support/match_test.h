@@ -14,6 +14,8 @@ namespace carrom {
 
 class MatchTest : public GameTest {
  protected:
+  using GameTest::GameTest;
+
   /// Also waits for the camera, and stops the swing of the pack.
   void Start(const MatchSetup& setup = {}) {
     StartMatch(*this, setup);

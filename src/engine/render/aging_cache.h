@@ -21,6 +21,11 @@ class AgingCache {
     return found->second.value;
   }
   bool Has(const Key& key) const { return entries_.contains(key); }
+  /// The entry for `key`, if there is one, without counting this as a use.
+  const Value* Find(const Key& key) const {
+    const auto found = entries_.find(key);
+    return found != entries_.end() ? &found->second.value : nullptr;
+  }
 
   void Age() {
     for (auto entry = entries_.begin(); entry != entries_.end();) {

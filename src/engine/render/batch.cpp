@@ -3,11 +3,6 @@
 namespace engine {
 namespace {
 
-bool IsSoftware(SDL_Renderer& device) {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(&device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 Bitmap WhitePixel() {
   Bitmap bitmap(1, 1);
   bitmap.Row(0)[0] = {255, 255, 255, 255};
@@ -35,7 +30,7 @@ SDL_BlendMode BlendModeOf(const Quad& quad, const Texture* texture) {
 }  // namespace
 
 Batch::Batch(SDL_Renderer& device)
-    : device_(device), whole_pixels_only_(IsSoftware(device)), white_(device, WhitePixel()) {}
+    : device_(device), whole_pixels_only_(sdl::IsSoftware(device)), white_(device, WhitePixel()) {}
 
 void Batch::Add(const Quad& quad, const Texture* texture) {
   if (texture == nullptr && quad.blend == Blend::kAdditive) texture = &white_;

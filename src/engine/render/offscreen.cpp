@@ -27,6 +27,8 @@ struct Offscreen::Parts {
     if (!device) sdl::Fail("make a renderer");
   }
 
+  Rect Screen() const { return {{}, {static_cast<float>(width), static_cast<float>(height)}}; }
+
   int width = 0;
   int height = 0;
   std::optional<sdl::Video> video;
@@ -50,10 +52,21 @@ Offscreen::Offscreen(const App& app, Device device, const DrawList* first)
 Offscreen::~Offscreen() = default;
 
 Bitmap Offscreen::Draw(const DrawList& list) {
-  Bitmap picture(parts_->width, parts_->height);
-  parts_->renderer->Draw(list,
-                         {{}, {static_cast<float>(picture.width()), static_cast<float>(picture.height())}});
+  parts_->renderer->DrawEverything(list, parts_->Screen());
   parts_->renderer->Rest();
+  return Read();
+}
+
+Bitmap Offscreen::DrawChanges(const DrawList& list) {
+  parts_->renderer->Draw(list, parts_->Screen());
+  parts_->renderer->Rest();
+  return Read();
+}
+
+void Offscreen::DrawLikeAWindow() { parts_->renderer->DrawWholeStraight(); }
+
+Bitmap Offscreen::Read() const {
+  Bitmap picture(parts_->width, parts_->height);
   if (SDL_RenderReadPixels(parts_->device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.data(),
                            picture.pitch()) != 0) {
     sdl::Fail("read the drawn picture");

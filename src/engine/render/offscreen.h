@@ -22,10 +22,17 @@ class Offscreen {
   explicit Offscreen(const App& app, Device device = Device::kBest, const DrawList* first = nullptr);
   ~Offscreen();
 
+  /// Draws every item of `list`.
   Bitmap Draw(const DrawList& list);
+  /// Draws again only where `list` differs from the list last drawn, as a window does.
+  Bitmap DrawChanges(const DrawList& list);
+  /// From now on draws straight on the device what changes most of the picture, as a window does.
+  void DrawLikeAWindow();
 
  private:
   struct Parts;
+  Bitmap Read() const;
+
   std::unique_ptr<Parts> parts_;
 };
 

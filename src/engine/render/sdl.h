@@ -34,6 +34,12 @@ inline Surface ViewOf(const Bitmap& bitmap) {
                                                     SDL_PIXELFORMAT_RGBA32));
 }
 
+/// Whether `device` is SDL's own renderer, which draws without a graphics card.
+inline bool IsSoftware(SDL_Renderer& device) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 /// Keeps SDL's video running, if it can be started.
 class Video {
  public:

@@ -26,6 +26,7 @@ class Host final : public Object {
     display_.Reveal(game_started.icon);
     renderer_.emplace(display_.device(), *app_, std::move(game_started.loader),
                       std::move(game_started.texts));
+    renderer_->DrawWholeStraight();
     Show();
     // Only now, because a sound server can be slow to answer.
     app_->Shared<Audio>().output = OpenSoundDevice();
@@ -69,8 +70,12 @@ class Host final : public Object {
   void Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) app_->RequestQuit();
     if (event.type == SDL_RENDER_DEVICE_RESET) renderer_->Reset();
-    // Exposed, resized, moved to another display: whichever it was, the picture may be gone.
-    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_DEVICE_RESET) shown_.clear();
+    // Exposed, resized, moved to another display, its targets reset: whichever it was, the picture may be
+    // gone.
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_DEVICE_RESET ||
+        event.type == SDL_RENDER_TARGETS_RESET) {
+      renderer_->Forget();
+    }
     if (!app_->IsPaused()) ForwardInput(event, display_, app_->input());
   }
 
@@ -96,10 +101,8 @@ class Host final : public Object {
   }
 
   void Show() {
-    if (list_ == shown_) return renderer_->Rest();
-    renderer_->Draw(list_, display_.Viewport());
+    if (!renderer_->Draw(list_, display_.Viewport())) return renderer_->Rest();
     SDL_RenderPresent(&display_.device());
-    std::swap(list_, shown_);
   }
 
   Display display_;
@@ -107,7 +110,6 @@ class Host final : public Object {
   std::optional<Renderer> renderer_;
   FramePacer pacer_{{}};
   DrawList list_;
-  DrawList shown_;
   bool scene_is_new_ = false;
 };
 
