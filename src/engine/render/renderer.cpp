@@ -154,7 +154,9 @@ std::vector<Rect> Renderer::ChangedRegions(const DrawList& list) {
   }
   for (Rect& change : changes) change = change.Intersection(all);
   std::vector<Rect> regions = JoinRegions(std::move(changes), kMostRegions);
-  return CostOf(regions) < CostOf({all}) ? regions : std::vector<Rect>{all};
+  // Drawn in parts, a window's picture is then copied to it whole; drawn whole, it goes straight there.
+  const float copying = whole_goes_straight_ ? AreaOf(all) : 0;
+  return CostOf(regions) + copying < CostOf({all}) ? regions : std::vector<Rect>{all};
 }
 
 std::vector<Renderer::Cover> Renderer::CoversIn(const DrawList& list,
