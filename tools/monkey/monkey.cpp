@@ -381,6 +381,7 @@ void Monkey::ComeBack() {
   // afterwards. The prize may itself be among the owed coins, so the larger of the two is the least that must
   // arrive.
   const double least = wallet::Coins() + std::max(keys::OwedCoins.Get(), UncollectedPrize());
+  if (UncollectedPrize() > 0) ++report_.milestones["restart before collect"];
   Restart();
   if (wallet::Coins() < least) {
     lost_ = fmt::format("a restart left {} coins where at least {} were won", wallet::Coins(), least);

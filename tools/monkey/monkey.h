@@ -29,8 +29,8 @@ struct MonkeyOptions {
 struct MonkeyReport {
   std::map<std::string, std::uint64_t> actions;  ///< By kind.
   std::map<std::string, std::uint64_t> scenes;   ///< Actions taken in each scene.
-  /// What a player should meet: pulls of the striker by scene, the chest ceremony, the wheel's spin and the
-  /// Lucky Shot's prize collected.
+  /// What a player should meet: pulls of the striker by scene, the chest ceremony, the wheel's spin, the
+  /// Lucky Shot's prize collected, and a restart while one waits for Collect.
   std::map<std::string, std::uint64_t> milestones;
   std::uint64_t refused = 0;
   std::uint64_t quits =
