@@ -30,6 +30,12 @@ Rect BoundsOf(const Bitmap& bitmap, bool (*test)(Pixel)) {
   return bounds;
 }
 
+/// Whether both hold the very same pixels.
+bool SamePixels(const Bitmap& a, const Bitmap& b) {
+  const auto bytes = static_cast<std::size_t>(b.pitch()) * static_cast<std::size_t>(b.height());
+  return a.width() == b.width() && a.height() == b.height() && std::memcmp(a.data(), b.data(), bytes) == 0;
+}
+
 TEST(BitmapTest, ShrinkingAndFilteringTakeNoColourFromClearPixels) {
   Bitmap bitmap(6, 3);
   for (int y = 0; y < 3; ++y) bitmap.Row(y)[0] = kRed;
@@ -220,11 +226,7 @@ TEST_P(RenderTest, WhatAnOpaquePictureHalfHidesIsDrawnAgainWhereItShows) {
     BuildDrawList(Scene(), list);
     const Bitmap drawn = changes.DrawChanges(list);
     const Bitmap expected = whole.Draw(list);
-    ASSERT_EQ(
-        std::memcmp(drawn.data(), expected.data(),
-                    static_cast<std::size_t>(expected.pitch()) * static_cast<std::size_t>(expected.height())),
-        0)
-        << place.x << ", " << place.y;
+    ASSERT_TRUE(SamePixels(drawn, expected)) << place.x << ", " << place.y;
   }
 }
 
@@ -255,11 +257,28 @@ TEST_P(RenderTest, AWindowDrawsThePictureWholeAgainAfterAFrameThatWentStraightOn
     const Bitmap drawn = window.DrawChanges(list);
     if (!on_the_picture) continue;
     const Bitmap expected = whole.Draw(list);
-    ASSERT_EQ(
-        std::memcmp(drawn.data(), expected.data(),
-                    static_cast<std::size_t>(expected.pitch()) * static_cast<std::size_t>(expected.height())),
-        0)
-        << place.x;
+    ASSERT_TRUE(SamePixels(drawn, expected)) << place.x;
+  }
+}
+
+TEST_P(RenderTest, APictureFlattenedToALineHidesNothing) {
+  // Turned and flattened to nothing across, as a card is halfway through a flip: its corners lie on the
+  // corners of its bounds, but it covers no pixel.
+  Node& moving = AddBox(Scene().canvas(), {300, 300}, {120, 120});
+  moving.Add<Block>(Color{1, 0, 0});
+  Node& flipped = AddBox(Scene().canvas(), {300, 300}, {800, 800});
+  flipped.Add<Image>(LoadPicture("UI/Cloth"));
+  flipped.rotation = 45;
+  flipped.scale = {1, 0};
+  Offscreen changes(*app, GetParam());
+  Offscreen whole(*app, GetParam());
+  for (const Vec2 place : {Vec2{300, 300}, Vec2{320, 320}}) {
+    moving.SetPosition(place);
+    DrawList list;
+    BuildDrawList(Scene(), list);
+    const Bitmap drawn = changes.DrawChanges(list);
+    const Bitmap expected = whole.Draw(list);
+    ASSERT_TRUE(SamePixels(drawn, expected)) << place.x << ", " << place.y;
   }
 }
 

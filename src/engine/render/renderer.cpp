@@ -39,8 +39,10 @@ Rect PixelsWithin(const std::array<Vec2, 4>& corners) {
            (corner.y == bounds.min.y || corner.y == bounds.max.y);
   };
   const auto across = [](Vec2 a, Vec2 b) { return a.x != b.x && a.y != b.y; };
+  // Both diagonals may be the same one, when the quad is flattened to a line that spans its bounds.
+  const bool flat = corners[1] == corners[0] || corners[1] == corners[2];
   if (!std::ranges::all_of(corners, at_a_corner) || !across(corners[0], corners[2]) ||
-      !across(corners[1], corners[3])) {
+      !across(corners[1], corners[3]) || flat) {
     return {};
   }
   const Rect inner = bounds.Grown(-kReach);
