@@ -5,6 +5,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/particles.h"
+#include "engine/render/changes.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/text_layout.h"
 #include "support/engine_test.h"
@@ -67,6 +68,20 @@ TEST(TextLayoutTest, BreaksAndShrinksNoMoreThanItMust) {
     EXPECT_EQ(layout.lines, lines) << text;
     EXPECT_FLOAT_EQ(layout.size, size) << text;
   }
+}
+
+TEST(JoinRegionsTest, NearChangesJoinAndScatteredOnesBecomeOneAroundThemAll) {
+  const Rect a{{0, 0}, {10, 10}};
+  const Rect b{{12, 0}, {20, 10}};
+  const Rect far{{500, 500}, {510, 510}};
+  EXPECT_THAT(JoinRegions({a, {}, b, far}, 8), ElementsAre(Union(a, b), far));
+  EXPECT_THAT(JoinRegions({a, b, far}, 1), ElementsAre(Union(a, far)));
+  std::vector<Rect> sparks;
+  for (int i = 0; i < 1000; ++i) {
+    const Vec2 at{static_cast<float>(i % 40) * 300, static_cast<float>(i / 40) * 300};
+    sparks.push_back({at, at + Vec2{4, 4}});
+  }
+  EXPECT_THAT(JoinRegions(sparks, 8), ElementsAre(Rect{{0, 0}, {11704, 7204}}));
 }
 
 using GraphicsTest = EngineTest;

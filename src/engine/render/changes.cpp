@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
-#include <numeric>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -116,6 +116,15 @@ void JoinCheapest(std::vector<Rect>& regions) {
   regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
 }
 
+/// Around every change that is not empty.
+Rect AllOf(const std::vector<Rect>& changes) {
+  std::optional<Rect> all;
+  for (const Rect& change : changes) {
+    if (!change.IsEmpty()) all = all ? Union(*all, change) : change;
+  }
+  return all.value_or(Rect{});
+}
+
 }  // namespace
 
 std::vector<std::size_t> PairItems(const DrawList& shown, const DrawList& next) {
@@ -153,12 +162,13 @@ std::vector<Rect> JoinRegions(std::vector<Rect> changes, std::size_t most) {
         regions, [&](const Rect& region) { return Growth(region, change) <= kRegionCost; });
     if (near != regions.end()) {
       *near = Union(*near, change);
-    } else {
+    } else if (regions.size() < kMostToJoin) {
       regions.push_back(change);
+    } else {
+      // Many scattered changes, as of sparks: looking for a neighbour for each would take time in their
+      // square.
+      return {AllOf(changes)};
     }
-  }
-  if (regions.size() > kMostToJoin) {
-    return {std::accumulate(regions.begin(), regions.end(), regions.front(), Union)};
   }
   JoinNeighbours(regions);
   while (regions.size() > std::max<std::size_t>(most, 1)) JoinCheapest(regions);
