@@ -124,5 +124,20 @@ TEST_F(TutorialTest, TheBackKeyGoesHomeFromThePanelAndFromTheBoard) {
   }
 }
 
+TEST_F(TutorialTest, TheAimLineHasTheEquipmentsBonusOnceOnEveryVisit) {
+  std::vector<float> beyond_the_bonus;
+  for (int visit = 0; visit < 3; ++visit) {
+    OpenHelp();
+    Press("TutorialStart");
+    Wait(0.5);
+    const float bonus = keys::PlayerShooterAimValue.Get() + keys::PlayerPowerAimValue.Get();
+    beyond_the_bonus.push_back(Striker::Instance->m_SlingShotLineDistance - bonus);
+    Back();
+    WaitForScene(scene::kHome);
+  }
+  // The striker's own 3: neither an old match's line nor one that grows with each visit.
+  EXPECT_THAT(beyond_the_bonus, testing::Each(testing::FloatEq(3)));
+}
+
 }  // namespace
 }  // namespace carrom

@@ -39,10 +39,12 @@ void BoardGeometry::DressPieces() {
   if (Centerclassicmode) Centerclassicmode->SetPicture(on_board::Queen(white_set));
 }
 
-// Against the computer each side plays with its own striker.
+// Against the computer each side plays with its own striker. A striker that is yet to start, as in the
+// tutorial before its first step, has not worked out the aim lines, and would build on an old one.
 void BoardGeometry::OnUpdate() {
   const Turn turn = Match()._PlayerTurn;
-  if (!Match()._EnableBot || std::exchange(striker_dressed_for_, turn) == turn) return;
+  if (!Match()._EnableBot || !striker->IsEquipped() || std::exchange(striker_dressed_for_, turn) == turn)
+    return;
   striker->SetPicture(StrikerOf(turn));
   striker->m_SlingShotLineDistance =
       (turn == Turn::PLAYER_1 ? keys::Player1SlingShotLineDistance : keys::Player2SlingShotLineDistance)

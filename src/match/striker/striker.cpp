@@ -52,6 +52,7 @@ void Striker::ApplyEquipment() {
                                          keys::PlayerPowerAimValue.Get());
   keys::Player2SlingShotLineDistance.Set(m_SlingShotLineDistance + keys::AiShooterAimValue.Get() +
                                          keys::AiPowerAimValue.Get());
+  equipped_ = true;
 }
 
 void Striker::ShowPower() {

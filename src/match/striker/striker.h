@@ -58,6 +58,8 @@ class Striker final : public CarromMen {
   Node& st() const { return view_.spriteMrenderer->node(); }
   /// It is on its way back to a baseline.
   bool IsReturning() const { return mStrikerResetRoutine.IsRunning(); }
+  /// The equipment's bonuses are applied, as it starts: the sides' aim lines are known from then on.
+  bool IsEquipped() const { return equipped_; }
 
   /// One frame's glide along the baseline towards `x`, with its face turned to `rotation`.
   void MoveTo(float x, float rotation);
@@ -118,6 +120,7 @@ class Striker final : public CarromMen {
   bool IsAnimRedGlow = false;  ///< The two strikers for show are in flight, and this one is not seen.
   Handle<Node> mTouchingPuck;
   bool mApplyForceToStriker = false;
+  bool equipped_ = false;
   float forceFactorData = 0.5f;  ///< Of the last shot.
   int mContactCounter = 0;
   AudioRef _StrikerShoot{"StrikerShoot"};
