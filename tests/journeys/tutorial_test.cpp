@@ -1,6 +1,7 @@
 #include "match/board/board_geometry.h"
 #include "match/controller/game_manager.h"
 #include "match/striker/striker.h"
+#include "selfplay/match_setup.h"
 #include "selfplay/scripted_player.h"
 #include "support/scripted_game_test.h"
 
@@ -124,19 +125,24 @@ TEST_F(TutorialTest, TheBackKeyGoesHomeFromThePanelAndFromTheBoard) {
   }
 }
 
-TEST_F(TutorialTest, TheAimLineHasTheEquipmentsBonusOnceOnEveryVisit) {
-  std::vector<float> beyond_the_bonus;
+TEST_F(TutorialTest, TheAimLineIsTheStrikersOwnOnEveryVisitAfterAMatch) {
+  keys::PlayerShooterAimValue.Set(0.5f);
+  StartMatch(*this, {.two_players = false});
+  WaitUntil([] { return Striker::Instance && Striker::Instance->IsEquipped(); });
+  Wait(0.5);
+  Scene().Load(scene::kHome);
+  WaitForScene(scene::kHome);
+  std::vector<float> lines;
   for (int visit = 0; visit < 3; ++visit) {
     OpenHelp();
     Press("TutorialStart");
     Wait(0.5);
-    const float bonus = keys::PlayerShooterAimValue.Get() + keys::PlayerPowerAimValue.Get();
-    beyond_the_bonus.push_back(Striker::Instance->m_SlingShotLineDistance - bonus);
+    lines.push_back(Striker::Instance->m_SlingShotLineDistance);
     Back();
     WaitForScene(scene::kHome);
   }
-  // The striker's own 3: neither an old match's line nor one that grows with each visit.
-  EXPECT_THAT(beyond_the_bonus, testing::Each(testing::FloatEq(3)));
+  // Neither an old match's line nor one that grows with each visit.
+  EXPECT_THAT(lines, testing::Each(testing::FloatEq(3)));
 }
 
 }  // namespace

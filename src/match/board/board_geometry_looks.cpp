@@ -39,12 +39,13 @@ void BoardGeometry::DressPieces() {
   if (Centerclassicmode) Centerclassicmode->SetPicture(on_board::Queen(white_set));
 }
 
-// Against the computer each side plays with its own striker. A striker that is yet to start, as in the
-// tutorial before its first step, has not worked out the aim lines, and would build on an old one.
+// Against the computer each side plays with its own striker. The tutorial and the Lucky Shot have one side
+// and keep the striker's own aim line, whatever the last match was. A striker that is yet to start has not
+// worked out the aim lines, and would build on an old one.
 void BoardGeometry::OnUpdate() {
   const Turn turn = Match()._PlayerTurn;
-  if (!Match()._EnableBot || !striker->IsEquipped() || std::exchange(striker_dressed_for_, turn) == turn)
-    return;
+  const bool two_sides = Match()._EnableBot && Match()._CurrentGameMode != GameMode::TUTORIAL;
+  if (!two_sides || !striker->IsEquipped() || std::exchange(striker_dressed_for_, turn) == turn) return;
   striker->SetPicture(StrikerOf(turn));
   striker->m_SlingShotLineDistance =
       (turn == Turn::PLAYER_1 ? keys::Player1SlingShotLineDistance : keys::Player2SlingShotLineDistance)
