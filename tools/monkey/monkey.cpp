@@ -310,21 +310,32 @@ void Monkey::DragAnywhere() {
 
 void Monkey::PullStriker() {
   constexpr double kLongestPull = 500;  // pixels
+  constexpr double kGentlePull = 150;
   constexpr double kAiming = 0.5;
+  constexpr double kAimingAtThePrize = 0.8;
   if (!Striker::Instance || !Camera::Main || !Striker::Instance->node().IsShown()) return DragAnywhere();
   ++report_.milestones["striker pulled in " + driver_.SceneName()];
   const Vec2 from = Camera::Main->WorldToScreen(Striker::Instance->position());
-  // Aimed at a piece now and then, a little off; else mostly back, away from the far side, or any way at all.
-  const std::optional<Vec2> piece = Chance(kAiming) ? AnyPiece() : std::nullopt;
+  // In the Lucky Shot a player aims at the queen, gently, most of the time. Elsewhere the pull is aimed at a
+  // piece now and then, a little off; else mostly back, away from the far side, or any way at all.
+  const bool for_the_prize = driver_.SceneName() == scene::kLuckyShot && Chance(kAimingAtThePrize);
+  const std::optional<Vec2> piece = for_the_prize ? Queen() : Chance(kAiming) ? AnyPiece() : std::nullopt;
   const double angle = piece         ? std::atan2(from.y - piece->y, from.x - piece->x) + Uniform(-0.1, 0.1)
                        : Chance(0.8) ? Uniform(0.2, 2.9)
                                      : Uniform(-3.2, 3.2);
-  const double length = Uniform(0, kLongestPull);
+  const double length = Uniform(0, for_the_prize ? kGentlePull : kLongestPull);
   const Vec2 to =
       from + Vec2{static_cast<float>(std::cos(angle) * length), static_cast<float>(std::sin(angle) * length)};
   Remember(fmt::format("  {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
   driver_.Drag(from, to, Uniform(0.05, 0.6), Chance(0.2) ? Uniform(0, 3) : 0);
   driver_.Wait(Uniform(0, 6));  // for the pieces to settle, or not
+}
+
+std::optional<Vec2> Monkey::Queen() {
+  if (!BoardGeometry::Instance) return std::nullopt;
+  const auto queens = BoardGeometry::Instance->GetPucks(CarromMenType::QUEEN);
+  if (queens.empty() || !queens.front() || queens.front()->pIsPotted) return std::nullopt;
+  return Camera::Main->WorldToScreen(queens.front()->position());
 }
 
 std::optional<Vec2> Monkey::AnyPiece() {

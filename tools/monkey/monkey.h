@@ -96,6 +96,8 @@ class Monkey {
   Vec2 AnyPoint();
   /// Where one of the pieces on the board is on the screen, if there is a board.
   std::optional<Vec2> AnyPiece();
+  /// Where the queen is on the screen, if she is on the board.
+  std::optional<Vec2> Queen();
   double Uniform(double low, double high) { return std::uniform_real_distribution(low, high)(random_); }
   bool Chance(double odds) { return Uniform(0, 1) < odds; }
 
