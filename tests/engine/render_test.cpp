@@ -161,11 +161,25 @@ class RenderTest : public EngineTest, public testing::WithParamInterface<Offscre
   static Node& AddBox(Node& parent, Vec2 centre, Vec2 size) {
     return parent.AddChild("Box", {.position = centre, .size = size, .anchor = {}});
   }
-  /// With `preset`, its texts are set before the device opens.
-  Bitmap Draw(bool preset = false) {
+  static DrawList ListOfScene() {
     DrawList list;
     BuildDrawList(Scene(), list);
+    return list;
+  }
+  /// With `preset`, its texts are set before the device opens.
+  Bitmap Draw(bool preset = false) {
+    const DrawList list = ListOfScene();
     return Offscreen(*app, GetParam(), preset ? &list : nullptr).Draw(list);
+  }
+  /// Moves `moving` to each place in turn, and checks that drawing only the changes gives the whole redraw.
+  void ExpectChangesDrawnAsWhole(Node& moving, std::initializer_list<Vec2> places) {
+    Offscreen changes(*app, GetParam());
+    Offscreen whole(*app, GetParam());
+    for (const Vec2 place : places) {
+      moving.SetPosition(place);
+      const DrawList list = ListOfScene();
+      ASSERT_TRUE(SamePixels(changes.DrawChanges(list), whole.Draw(list))) << place.x << ", " << place.y;
+    }
   }
 };
 
@@ -231,18 +245,9 @@ TEST_P(RenderTest, WhatAnOpaquePictureHalfHidesIsDrawnAgainWhereItShows) {
   Node& moving = AddBox(Scene().canvas(), {300, 300}, {120, 120});
   moving.Add<Block>(Color{1, 0, 0});
   AddBox(Scene().canvas(), {600, 600}, {500, 500}).Add<Image>(LoadPicture("UI/Cloth"));
-  Offscreen changes(*app, GetParam());
-  Offscreen whole(*app, GetParam());
   // The cloth keeps its shape, and so spans 492 to 708 across.
-  for (const Vec2 place : {Vec2{300, 300}, Vec2{500, 360}, Vec2{480, 600}, Vec2{600, 360}, Vec2{600, 600},
-                           Vec2{720, 600}, Vec2{600, 860}, Vec2{300, 300}}) {
-    moving.SetPosition(place);
-    DrawList list;
-    BuildDrawList(Scene(), list);
-    const Bitmap drawn = changes.DrawChanges(list);
-    const Bitmap expected = whole.Draw(list);
-    ASSERT_TRUE(SamePixels(drawn, expected)) << place.x << ", " << place.y;
-  }
+  ExpectChangesDrawnAsWhole(moving, {Vec2{300, 300}, Vec2{500, 360}, Vec2{480, 600}, Vec2{600, 360},
+                                     Vec2{600, 600}, Vec2{720, 600}, Vec2{600, 860}, Vec2{300, 300}});
 }
 
 TEST_P(RenderTest, AWindowDrawsThePictureWholeAgainAfterAFrameThatWentStraightOnTheDevice) {
@@ -267,8 +272,7 @@ TEST_P(RenderTest, AWindowDrawsThePictureWholeAgainAfterAFrameThatWentStraightOn
   for (const auto& [place, curtained, on_the_picture] : frames) {
     moving.SetPosition(place);
     curtain.SetActive(curtained);
-    DrawList list;
-    BuildDrawList(Scene(), list);
+    const DrawList list = ListOfScene();
     const Bitmap drawn = window.DrawChanges(list);
     if (!on_the_picture) continue;
     const Bitmap expected = whole.Draw(list);
@@ -285,16 +289,7 @@ TEST_P(RenderTest, APictureFlattenedToALineHidesNothing) {
   flipped.Add<Image>(LoadPicture("UI/Cloth"));
   flipped.rotation = 45;
   flipped.scale = {1, 0};
-  Offscreen changes(*app, GetParam());
-  Offscreen whole(*app, GetParam());
-  for (const Vec2 place : {Vec2{300, 300}, Vec2{320, 320}}) {
-    moving.SetPosition(place);
-    DrawList list;
-    BuildDrawList(Scene(), list);
-    const Bitmap drawn = changes.DrawChanges(list);
-    const Bitmap expected = whole.Draw(list);
-    ASSERT_TRUE(SamePixels(drawn, expected)) << place.x << ", " << place.y;
-  }
+  ExpectChangesDrawnAsWhole(moving, {Vec2{300, 300}, Vec2{320, 320}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RenderTest,
