@@ -30,7 +30,7 @@ constexpr WayIn kWaysIn[] = {
     {scene::kLuckyShot, {"LuckyShot", "LuckyPaid"}, ""},
 };
 
-/// The wheel, and a chest that is ready or can be opened now for diamonds.
+/// The wheel, and a chest that is ready, can be opened now for diamonds or begin to unlock.
 constexpr WayIn kTreats[] = {
     {"", {"PrizeWheel", "Spin"}, ""},
     {"", {"Chest0Ready", ""}, ""},
@@ -40,6 +40,7 @@ constexpr WayIn kTreats[] = {
     {"", {"Chest0Locked", "ChestOpenNow"}, ""},
     {"", {"Chest1Locked", "ChestOpenNow"}, ""},
     {"", {"Chest2Unlocking", "ChestOpenNow"}, ""},
+    {"", {"Chest0Locked", "ChestStart"}, ""},
 };
 
 }  // namespace
@@ -74,8 +75,14 @@ std::optional<std::string> Attention::Behind(const std::string& here) const {
   return least;
 }
 
-const WayIn& Attention::AnyTreat(std::mt19937_64& random) {
-  return kTreats[std::uniform_int_distribution<std::size_t>(0, std::size(kTreats) - 1)(random)];
+const WayIn* Attention::AnyTreat(const std::function<bool(std::string_view control)>& on_offer,
+                                 std::mt19937_64& random) {
+  std::vector<const WayIn*> offered;
+  for (const WayIn& treat : kTreats) {
+    if (on_offer(treat.taps.front())) offered.push_back(&treat);
+  }
+  if (offered.empty()) return nullptr;
+  return offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random)];
 }
 
 const WayIn& Attention::AnyWayInto(std::string_view scene, std::mt19937_64& random) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -35,8 +36,10 @@ class Attention {
   std::pair<std::string, double> Least() const;
   /// One of the ways into `scene`, at random.
   static const WayIn& AnyWayInto(std::string_view scene, std::mt19937_64& random);
-  /// A way to one of the home screen's treats: the wheel or a chest, which may not be on offer.
-  static const WayIn& AnyTreat(std::mt19937_64& random);
+  /// A way to one of the home screen's treats that are on offer, the wheel or a chest, at random; none when
+  /// none is.
+  static const WayIn* AnyTreat(const std::function<bool(std::string_view control)>& on_offer,
+                               std::mt19937_64& random);
 
  private:
   std::uint64_t Total() const;

@@ -18,7 +18,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: carrom-monkey [--actions N] [--seed N] [--rich] [--data DIR] [--screen WxH] [--patience SECONDS] "
-    "[--spread PERCENT]";
+    "[--spread PERCENT] [--milestones]";
 
 struct Options {
   DriverOptions driver;
@@ -41,6 +41,8 @@ Options Parse(std::span<char* const> arguments) {
       options.rich = true;
     } else if (option == "--actions") {
       options.monkey.actions = static_cast<std::uint64_t>(ParseNumber(value(), 0, kMost));
+    } else if (option == "--milestones") {
+      options.monkey.milestones = true;
     } else if (option == "--spread") {
       options.monkey.spread = ParseNumber(value(), 0, 100);
     } else if (option == "--patience") {

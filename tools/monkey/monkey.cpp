@@ -10,9 +10,11 @@
 #include "engine/graphics/camera.h"
 #include "match/board/board_geometry.h"
 #include "match/board/carrom_men.h"
+#include "match/controller/game_manager.h"
 #include "match/striker/striker.h"
 #include "minigame/lucky_shot/mini_game_ui_handler.h"
 #include "shell/data/keys.h"
+#include "shell/data/player_data_manager.h"
 #include "shell/data/wallet.h"
 #include "shell/scene_names.h"
 
@@ -43,6 +45,7 @@ constexpr std::pair<std::string_view, std::string_view> kMilestones[] = {
     {"LuckyCollect", "lucky shot collected"}};
 
 constexpr std::string_view kWatchAd = "AdClose";
+constexpr std::string_view kPulledIn = "striker pulled in ";
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -80,7 +83,19 @@ MonkeyReport Monkey::Run(const MonkeyOptions& options, const std::function<void(
   if (const auto [scene, share] = attention_.Least(); !report_.fault && share < options.spread) {
     report_.fault = fmt::format("{} had {:.1f} % of the actions, under {} %", scene, share, options.spread);
   }
+  if (!report_.fault && options.milestones) report_.fault = Unreached();
   return report_;
+}
+
+std::optional<std::string> Monkey::Unreached() const {
+  constexpr std::string_view kBoards[] = {scene::kDiscPool, scene::kCarromGame, scene::kFreeStyle,
+                                          scene::kTutorial, scene::kLuckyShot};
+  std::vector<std::string> wanted = {"chest ceremony", "wheel spun", "lucky shot collected"};
+  for (const std::string_view board : kBoards) wanted.push_back(fmt::format("{}{}", kPulledIn, board));
+  std::erase_if(wanted,
+                [this](const std::string& milestone) { return report_.milestones.contains(milestone); });
+  if (wanted.empty()) return std::nullopt;
+  return fmt::format("never reached: {}", fmt::join(wanted, ", "));
 }
 
 void Monkey::Step(const MonkeyOptions& options) {
@@ -89,13 +104,17 @@ void Monkey::Step(const MonkeyOptions& options) {
   attention_.Count(here);
   report_.scenes = attention_.actions();
   try {
-    ++report_.actions[Chance(options.steering) && Steer(here) ? "steer" : Act()];
+    ++report_.actions[Chance(options.steering) && Steer(here) ? "steer"
+                      : PlayToWin()                           ? "play to win"
+                                                              : Act()];
   } catch (const DriveError& refusal) {
     ++report_.refused;
     Remember(fmt::format("  refused: {}", refusal.what()));
   }
   report_.fault = Check();
-  if (report_.fault || !Chance(1.0 / options.probe_odds)) return;
+  if (driver_.IsRunning()) CountWins();
+  // A match against the computer is not given up to look for the way home; pass-and-play has the same board.
+  if (report_.fault || IsPlayingTheComputer() || !Chance(1.0 / options.probe_odds)) return;
   ++report_.probes;
   if (const auto steps = FindWayHome()) {
     report_.most_steps_home = std::max(report_.most_steps_home, *steps);
@@ -147,10 +166,18 @@ std::string Monkey::Act() {
 bool Monkey::Steer(const std::string& here) {
   constexpr double kTreatOdds = 0.1;
   if (here == scene::kHome && Chance(kTreatOdds)) {
-    Remember("steer towards a treat");
-    StepIn(Attention::AnyTreat(random_));
-    return true;
+    const std::vector<ReachableControl> controls = driver_.Controls();
+    const auto on_offer = [&controls](std::string_view name) {
+      return std::ranges::find(controls, name, &ReachableControl::name) != controls.end();
+    };
+    if (const WayIn* treat = Attention::AnyTreat(on_offer, random_)) {
+      Remember("steer towards a treat");
+      StepIn(*treat);
+      return true;
+    }
   }
+  // A match against the computer is played out: its win brings a chest.
+  if (IsPlayingTheComputer()) return false;
   const std::optional<std::string> behind = attention_.Behind(here);
   if (!behind) return false;
   if (way_ == nullptr || way_->scene != *behind) way_ = &Attention::AnyWayInto(*behind, random_);
@@ -314,7 +341,7 @@ void Monkey::PullStriker() {
   constexpr double kAiming = 0.5;
   constexpr double kAimingAtThePrize = 0.8;
   if (!Striker::Instance || !Camera::Main || !Striker::Instance->node().IsShown()) return DragAnywhere();
-  ++report_.milestones["striker pulled in " + driver_.SceneName()];
+  ++report_.milestones[fmt::format("{}{}", kPulledIn, driver_.SceneName())];
   const Vec2 from = Camera::Main->WorldToScreen(Striker::Instance->position());
   // In the Lucky Shot a player aims at the queen, gently, most of the time. Elsewhere the pull is aimed at a
   // piece now and then, a little off; else mostly back, away from the far side, or any way at all.
@@ -329,6 +356,34 @@ void Monkey::PullStriker() {
   Remember(fmt::format("  {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
   driver_.Drag(from, to, Uniform(0.05, 0.6), Chance(0.2) ? Uniform(0, 3) : 0);
   driver_.Wait(Uniform(0, 6));  // for the pieces to settle, or not
+}
+
+bool Monkey::PlayToWin() {
+  // Against the computer a player mostly takes its turn and plays the shot that it sees, for the win and the
+  // chest that comes with it; the rest of the time it does as anyone would.
+  constexpr double kPlayingWell = 0.7;
+  const bool my_turn =
+      IsPlayingTheComputer() && Match().pIsYourTurn() && Match().pCanInteractToGame() && Match().IsAiming();
+  if (!my_turn || !Chance(kPlayingWell)) return false;
+  Remember("the best shot in sight");
+  ++report_.milestones[fmt::format("{}{}", kPulledIn, driver_.SceneName())];
+  player_.TakeTurn();
+  driver_.Wait(Uniform(0, 6));
+  return true;
+}
+
+bool Monkey::IsPlayingTheComputer() {
+  // The controller outlives its scene for a moment: the board must be the one shown.
+  constexpr std::string_view kBoards[] = {scene::kDiscPool, scene::kCarromGame, scene::kFreeStyle};
+  const Handle<GameManager>& match = GameManager::Instance;
+  return match && match->IsAgainstComputer() && !match->mIsGameOver &&
+         std::ranges::find(kBoards, driver_.SceneName()) != std::end(kBoards);
+}
+
+void Monkey::CountWins() {
+  const int wins = PlayerDataManager::pPlayerData().GameStats.TotalGameWon;
+  if (wins_ && wins > *wins_) report_.milestones["match won"] += wins - *wins_;
+  wins_ = wins;
 }
 
 std::optional<Vec2> Monkey::Queen() {

@@ -11,6 +11,7 @@
 
 #include "drive/driver.h"
 #include "monkey/attention.h"
+#include "selfplay/scripted_player.h"
 
 namespace carrom {
 
@@ -23,6 +24,10 @@ struct MonkeyOptions {
   double steering = 0.5;
   /// A run whose least visited scene has had under this share of the actions, in percent, ends in a fault.
   double spread = 0;
+  /// A run that has not reached all that a player meets in a few thousand actions ends in a fault: the
+  /// striker pulled on every board, a chest's ceremony, the wheel's spin and the Lucky Shot's prize
+  /// collected.
+  bool milestones = false;
 };
 
 /// What a run did, and what went wrong. An action that the game refused (a `DriveError`) is no fault.
@@ -30,7 +35,7 @@ struct MonkeyReport {
   std::map<std::string, std::uint64_t> actions;  ///< By kind.
   std::map<std::string, std::uint64_t> scenes;   ///< Actions taken in each scene.
   /// What a player should meet: pulls of the striker by scene, the chest ceremony, the wheel's spin, the
-  /// Lucky Shot's prize collected, and a restart while one waits for Collect.
+  /// Lucky Shot's prize collected, a match won, and a restart while one waits for Collect.
   std::map<std::string, std::uint64_t> milestones;
   std::uint64_t refused = 0;
   std::uint64_t quits =
@@ -43,7 +48,7 @@ struct MonkeyReport {
 /// The checks made after every action, and the way home. A fault is returned as a sentence.
 class Monkey {
  public:
-  Monkey(Driver& driver, std::uint64_t seed) : driver_(driver), random_(seed) {}
+  Monkey(Driver& driver, std::uint64_t seed) : driver_(driver), random_(seed), player_(driver, seed) {}
 
   /// Runs until `options.actions` are done or a fault is found, calling `after_each` after every action.
   MonkeyReport Run(
@@ -52,6 +57,8 @@ class Monkey {
   const std::vector<std::string>& Trail() const { return trail_; }
 
  private:
+  /// The player's milestones that the run has not reached, as a fault; none when all were.
+  std::optional<std::string> Unreached() const;
   /// One action, its checks, and now and then the way home.
   void Step(const MonkeyOptions& options);
   /// Does one random action; returns its kind.
@@ -81,6 +88,12 @@ class Monkey {
   void DoubleTap();
   void DragAnywhere();
   void PullStriker();
+  /// The player's own turn against the computer, played to win now and then: the best shot that a player
+  /// sees. Says whether it was.
+  bool PlayToWin();
+  bool IsPlayingTheComputer();
+  /// Counts the matches won since the last action.
+  void CountWins();
   void WaitAWhile();
   void JumpClock();
   void Nap();
@@ -103,6 +116,7 @@ class Monkey {
 
   Driver& driver_;
   std::mt19937_64 random_;
+  ScriptedPlayer player_;
   bool online_ = true;
   std::vector<std::string> trail_;
   MonkeyReport report_;
@@ -110,6 +124,7 @@ class Monkey {
   Attention attention_;
   /// Where the monkey is heading.
   const WayIn* way_ = nullptr;
+  std::optional<int> wins_;  ///< The player's wins when last counted.
 };
 
 }  // namespace carrom
