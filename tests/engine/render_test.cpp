@@ -171,14 +171,22 @@ class RenderTest : public EngineTest, public testing::WithParamInterface<Offscre
     const DrawList list = ListOfScene();
     return Offscreen(*app, GetParam(), preset ? &list : nullptr).Draw(list);
   }
-  /// Moves `moving` to each place in turn, and checks that drawing only the changes gives the whole redraw.
+  /// Moves `moving` to each place in turn, and checks that drawing only the changes, on a picture and on a
+  /// device that keeps it, gives the whole redraw.
   void ExpectChangesDrawnAsWhole(Node& moving, std::initializer_list<Vec2> places) {
-    Offscreen changes(*app, GetParam());
-    Offscreen whole(*app, GetParam());
-    for (const Vec2 place : places) {
-      moving.SetPosition(place);
-      const DrawList list = ListOfScene();
-      ASSERT_TRUE(SamePixels(changes.DrawChanges(list), whole.Draw(list))) << place.x << ", " << place.y;
+    for (const bool kept : {false, true}) {
+      Offscreen changes(*app, GetParam());
+      Offscreen whole(*app, GetParam());
+      if (kept) {
+        changes.DrawLikeAKeptWindow();
+        whole.DrawLikeAKeptWindow();
+      }
+      for (const Vec2 place : places) {
+        moving.SetPosition(place);
+        const DrawList list = ListOfScene();
+        ASSERT_TRUE(SamePixels(changes.DrawChanges(list), whole.Draw(list)))
+            << (kept ? "kept, " : "") << place.x << ", " << place.y;
+      }
     }
   }
 };

@@ -29,8 +29,9 @@ std::string Differences(const Bitmap& drawn, const Bitmap& expected) {
   return count == 0 ? "" : std::to_string(count) + " pixels differ; " + first.str();
 }
 
-/// Draws every frame of what it watches twice, again where it changed and whole, and compares them. SDL's own
-/// renderer always draws whole, so these are drawn with OpenGL.
+/// Draws every frame of what it watches twice, again where it changed and whole, and compares them: once on a
+/// picture of the renderer's own and once on a device that keeps what is drawn on it, as a window's kept back
+/// buffer does. SDL's own renderer always draws whole, so these are drawn with OpenGL.
 class DrawingChangesTest : public MatchTest {
  protected:
   /// As large as a window on a common display shows it.
@@ -46,20 +47,33 @@ class DrawingChangesTest : public MatchTest {
   }
 
  private:
+  /// The same frames drawn again where they changed and whole, on a picture of the renderer's own or on a
+  /// device that keeps what is drawn on it.
+  struct Pair {
+    explicit Pair(bool kept) {
+      if (!kept) return;
+      changes.DrawLikeAKeptWindow();
+      whole.DrawLikeAKeptWindow();
+    }
+    void Compare(const DrawList& list, int frame) {
+      ASSERT_EQ(Differences(changes.DrawChanges(list), whole.Draw(list)), "") << "frame " << frame;
+    }
+    Offscreen changes{App::Current(), Offscreen::Device::kBest};
+    Offscreen whole{App::Current(), Offscreen::Device::kBest};
+  };
+
   void Compare() {
     DrawList list;
     BuildDrawList(Scene(), list);
-    if (!changes_) {
-      changes_.emplace(App::Current(), Offscreen::Device::kBest);
-      whole_.emplace(App::Current(), Offscreen::Device::kBest);
-    }
-    const Bitmap changed = changes_->DrawChanges(list);
-    ASSERT_EQ(Differences(changed, whole_->Draw(list)), "") << "frame " << frames_;
+    if (!on_picture_) on_picture_.emplace(false);
+    if (!kept_) kept_.emplace(true);
+    on_picture_->Compare(list, frames_);
+    kept_->Compare(list, frames_);
     ++frames_;
   }
 
-  std::optional<Offscreen> changes_;
-  std::optional<Offscreen> whole_;
+  std::optional<Pair> on_picture_;
+  std::optional<Pair> kept_;
   int frames_ = 0;
 };
 

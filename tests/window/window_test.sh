@@ -56,10 +56,34 @@ close_card() {
   until hold_on 'Ad(Close|Card)' && xdotool mouseup 1 && hear 'click on Ad(Close|Card)' 20; do :; done
 }
 
+# differ A B FIRST LAST: whether two pictures of the window taken by xwd differ between those rows, in
+# hundredths of its height.
+differ() {
+  python3 - "$@" <<'END'
+import struct, sys
+def rows(path, first, last):
+    data = open(path, "rb").read()
+    fields = struct.unpack(">25I", data[:100])
+    start = fields[0] + fields[19] * 12  # past the header and the colour map
+    height, stride = fields[5], fields[12]
+    return data[start + height * first // 100 * stride:start + height * last // 100 * stride]
+a, b, first, last = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+sys.exit(0 if rows(a, first, last) != rows(b, first, last) else 1)
+END
+}
+
 # In a window with bars at its sides: a setting, a shot, and the way out by Escape.
 start
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 900 640
 take_mouse "$window" "$log" "$drive"
+# A frame drawn only where it changed reaches the window: once the home screen has come in, the crest's rays
+# turn there, in the top third.
+locate Settings
+sleep 2
+xwd -silent -id "$window" -out "$XDG_DATA_HOME/before.xwd"
+sleep 0.5
+xwd -silent -id "$window" -out "$XDG_DATA_HOME/after.xwd"
+differ "$XDG_DATA_HOME/before.xwd" "$XDG_DATA_HOME/after.xwd" 5 30 || fail "the rays stood still in the window"
 press Settings Sound SettingsPopupClose PassAndPlay PassDiscPool
 # Losing the focus in the middle of a pull cancels it, and fires nothing.
 locate STRIKER

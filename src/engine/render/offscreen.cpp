@@ -65,6 +65,8 @@ Bitmap Offscreen::DrawChanges(const DrawList& list) {
 
 void Offscreen::DrawLikeAWindow() { parts_->renderer->DrawWholeStraight(); }
 
+void Offscreen::DrawLikeAKeptWindow() { parts_->renderer->DrawOnKeptDevice(); }
+
 Bitmap Offscreen::Read() const {
   Bitmap picture(parts_->width, parts_->height);
   if (SDL_RenderReadPixels(parts_->device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.data(),

@@ -28,6 +28,9 @@ class Offscreen {
   Bitmap DrawChanges(const DrawList& list);
   /// From now on draws straight on the device what changes most of the picture, as a window does.
   void DrawLikeAWindow();
+  /// From now on draws on the device itself, which keeps its picture, as a window whose back buffer is
+  /// kept does.
+  void DrawLikeAKeptWindow();
 
  private:
   struct Parts;

@@ -90,12 +90,12 @@ std::filesystem::path Renderer::FontsOf(const App& app) { return app.config().as
 
 bool Renderer::Draw(const DrawList& list, const Rect& viewport) {
   SetViewport(viewport);
-  if (draws_in_parts_ && canvas_.Fit()) Forget();
+  if (draws_in_parts_ && !device_keeps_picture_ && canvas_.Fit()) Forget();
   if (shown_is_there_ && list == shown_) return false;
   std::vector<Rect> regions = ChangedRegions(list);
   const Rect all = OutputBounds();
   const bool whole = regions.size() == 1 && regions.front() == all;
-  const bool on_picture = draws_in_parts_ && !(whole && whole_goes_straight_);
+  const bool on_picture = draws_in_parts_ && !device_keeps_picture_ && !(whole && whole_goes_straight_);
   // What went straight on the device never reached the picture.
   if (on_picture && std::exchange(picture_is_behind_, false)) regions = {all};
   if (!on_picture) picture_is_behind_ = true;
@@ -103,6 +103,7 @@ bool Renderer::Draw(const DrawList& list, const Rect& viewport) {
   if (on_picture) canvas_.Begin();
   for (const Rect& region : regions) DrawRegion(list, region);
   if (on_picture) canvas_.Show();
+  drawn_ = std::move(regions);
   shown_ = list;
   shown_is_there_ = true;
   EndFrame();
@@ -157,7 +158,7 @@ std::vector<Rect> Renderer::ChangedRegions(const DrawList& list) {
   for (Rect& change : changes) change = change.Intersection(all);
   std::vector<Rect> regions = JoinRegions(std::move(changes), kMostRegions);
   // Drawn in parts, a window's picture is then copied to it whole; drawn whole, it goes straight there.
-  const float copying = whole_goes_straight_ ? AreaOf(all) : 0;
+  const float copying = whole_goes_straight_ && !device_keeps_picture_ ? AreaOf(all) : 0;
   return CostOf(regions) + copying < CostOf({all}) ? regions : std::vector<Rect>{all};
 }
 

@@ -36,6 +36,12 @@ class Renderer {
   /// third of a processor at sixty frames a second. The picture is then drawn whole again when changes come
   /// that are worth drawing in parts. For a window, whose device is shown and not read.
   void DrawWholeStraight() { whole_goes_straight_ = true; }
+  /// From now on the device keeps what is drawn on it from one frame to the next, as a window's back buffer
+  /// that is copied to the window and never swapped: it is then the picture itself, and drawing in parts
+  /// needs no copy. What `Draw` changed is in `drawn`.
+  void DrawOnKeptDevice() { device_keeps_picture_ = true; }
+  /// Where the last `Draw` drew, in the device's pixels.
+  const std::vector<Rect>& drawn() const { return drawn_; }
   /// The next `Draw` draws the whole picture, as when the device's copy of it is gone.
   void Forget() { shown_is_there_ = false; }
   /// Nothing is moving: a moment to free memory.
@@ -114,6 +120,8 @@ class Renderer {
   bool skips_hidden_ = true;
   bool whole_goes_straight_ = false;
   bool picture_is_behind_ = false;  ///< the last list was drawn straight on the device, not on the picture
+  bool device_keeps_picture_ = false;
+  std::vector<Rect> drawn_;
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ class Display {
   /// Puts it on the desktop.
   void Reveal(const Bitmap& icon);
 
+  SDL_Window& window() { return *window_; }
   SDL_Renderer& device() { return *device_; }
   /// Where the screen lies, in the device's pixels.
   Rect Viewport() const;

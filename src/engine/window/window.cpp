@@ -11,6 +11,7 @@
 #include "engine/scene/stage.h"
 #include "engine/window/frame_pacer.h"
 #include "engine/window/input_events.h"
+#include "engine/window/kept_back_buffer.h"
 
 namespace engine {
 namespace {
@@ -26,7 +27,8 @@ class Host final : public Object {
     display_.Reveal(game_started.icon);
     renderer_.emplace(display_.device(), *app_, std::move(game_started.loader),
                       std::move(game_started.texts));
-    renderer_->DrawWholeStraight();
+    kept_ = KeptBackBuffer::Of(display_.window(), display_.device());
+    kept_ ? renderer_->DrawOnKeptDevice() : renderer_->DrawWholeStraight();
     Show();
     // Only now, because a sound server can be slow to answer.
     app_->Shared<Audio>().output = OpenSoundDevice();
@@ -75,6 +77,7 @@ class Host final : public Object {
     if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_DEVICE_RESET ||
         event.type == SDL_RENDER_TARGETS_RESET) {
       renderer_->Forget();
+      if (kept_) kept_->Forget();
     }
     if (!app_->IsPaused()) ForwardInput(event, display_, app_->input());
   }
@@ -102,12 +105,14 @@ class Host final : public Object {
 
   void Show() {
     if (!renderer_->Draw(list_, display_.Viewport())) return renderer_->Rest();
-    SDL_RenderPresent(&display_.device());
+    if (!kept_) return SDL_RenderPresent(&display_.device());
+    if (!kept_->Show(renderer_->drawn())) renderer_->Forget();
   }
 
   Display display_;
   std::optional<App> app_;
   std::optional<Renderer> renderer_;
+  std::optional<KeptBackBuffer> kept_;
   FramePacer pacer_{{}};
   DrawList list_;
   bool scene_is_new_ = false;

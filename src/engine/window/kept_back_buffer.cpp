@@ -1,0 +1,85 @@
+#include "engine/window/kept_back_buffer.h"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include <SDL_syswm.h>
+
+namespace engine {
+namespace {
+
+constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
+
+/// OpenGL's names for the rasterisers that draw on the processor.
+constexpr std::array<std::string_view, 3> kProcessorRasterisers{"llvmpipe", "softpipe", "swrast"};
+
+template <typename Function>
+Function Find(const char* name) {
+  return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+bool IsDrawnOnTheProcessor() {
+  const auto get_string = Find<const unsigned char* (*)(unsigned)>("glGetString");
+  const auto* name = get_string != nullptr ? get_string(kRendererName) : nullptr;
+  if (name == nullptr) return false;
+  const std::string_view renderer(reinterpret_cast<const char*>(name));
+  return std::ranges::any_of(kProcessorRasterisers, [&](std::string_view rasteriser) {
+    return renderer.find(rasteriser) != renderer.npos;
+  });
+}
+
+bool HasExtension(Display* display, std::string_view wanted) {
+  const auto query = Find<const char* (*)(Display*, int)>("glXQueryExtensionsString");
+  const char* extensions = query != nullptr ? query(display, DefaultScreen(display)) : nullptr;
+  if (extensions == nullptr) return false;
+  std::istringstream names{std::string(extensions)};
+  for (std::string name; names >> name;) {
+    if (name == wanted) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<KeptBackBuffer> KeptBackBuffer::Of(SDL_Window& window, SDL_Renderer& device) {
+  SDL_RendererInfo renderer{};
+  SDL_SysWMinfo system{};
+  SDL_VERSION(&system.version);
+  const bool on_opengl_under_x =
+      SDL_GetRendererInfo(&device, &renderer) == 0 && std::string_view(renderer.name) == "opengl" &&
+      SDL_GetWindowWMInfo(&window, &system) == SDL_TRUE && system.subsystem == SDL_SYSWM_X11;
+  if (!on_opengl_under_x || !IsDrawnOnTheProcessor() ||
+      !HasExtension(system.info.x11.display, "GLX_MESA_copy_sub_buffer")) {
+    return std::nullopt;
+  }
+  const auto copy = Find<CopySubBuffer>("glXCopySubBufferMESA");
+  if (copy == nullptr) return std::nullopt;
+  return KeptBackBuffer(device, system.info.x11.display, system.info.x11.window, copy);
+}
+
+bool KeptBackBuffer::Show(std::span<const Rect> regions) {
+  SDL_Point size{};
+  SDL_GetRendererOutputSize(device_, &size.x, &size.y);
+  // The back buffer takes a new size of the window only at a swap, and a copy from outside it would be
+  // refused with an error that ends the program.
+  if (size.x != size_.x || size.y != size_.y) Forget();
+  size_ = size;
+  if (swaps_ > 0) {
+    --swaps_;
+    SDL_RenderPresent(device_);
+    return false;
+  }
+  SDL_RenderFlush(device_);
+  for (const Rect& region : regions) {
+    const auto pixel = [](float value) { return static_cast<int>(value); };
+    // Counted from the bottom row up.
+    copy_(display_, drawable_, pixel(region.min.x), size.y - pixel(region.max.y), pixel(region.Size().x),
+          pixel(region.Size().y));
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// Showing a frame by copying to the window only what changed. Private to the engine.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/core/math.h"
+#include "engine/render/sdl.h"
+
+namespace engine {
+
+/// A window's back buffer that is never swapped but copied to the window where a frame has changed it, so
+/// that it keeps its picture from one frame to the next: a frame drawn in parts then costs only those parts,
+/// on the way to the window too. It is for a rasteriser on the processor under X, where every pixel drawn or
+/// copied is the processor's work; with a graphics card, swapping is free and keeps to the display's pace.
+class KeptBackBuffer {
+ public:
+  /// The back buffer of `window`, drawn on by `device`, when the window is drawn on the processor and its
+  /// system copies parts of a back buffer to the window; else none.
+  static std::optional<KeptBackBuffer> Of(SDL_Window& window, SDL_Renderer& device);
+
+  /// Copies `regions` of what `device` has drawn to the window, in the device's pixels. The first frames, and
+  /// the first after the window changed, are swapped instead, which brings the back buffer to the window's
+  /// size and leaves it holding nothing: then this returns false, and the next frame must be drawn whole.
+  bool Show(std::span<const Rect> regions);
+  /// The window has changed: exposed, resized, moved or reset.
+  void Forget() { swaps_ = kSwapsToCatchUp; }
+
+ private:
+  using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
+  KeptBackBuffer(SDL_Renderer& device, void* display, unsigned long drawable, CopySubBuffer copy)
+      : device_(&device), display_(display), drawable_(drawable), copy_(copy) {}
+
+  SDL_Renderer* device_;
+  void* display_;
+  unsigned long drawable_;
+  CopySubBuffer copy_;
+  /// A software rasteriser takes the window's new size into its back buffer only at the second swap after the
+  /// change (found by resizing a window under Mesa's).
+  static constexpr int kSwapsToCatchUp = 2;
+  int swaps_ = kSwapsToCatchUp;
+  SDL_Point size_{};  ///< of the output at the last frame
+};
+
+}  // namespace engine
