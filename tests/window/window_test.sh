@@ -72,18 +72,27 @@ sys.exit(0 if rows(a, first, last) != rows(b, first, last) else 1)
 END
 }
 
-# In a window with bars at its sides: a setting, a shot, and the way out by Escape.
+# expect_turning_rays: a frame drawn only where it changed reaches the window: once the home screen has come
+# in, the crest's rays turn there, in the top third.
+expect_turning_rays() {
+  sleep 3
+  xwd -silent -id "$window" -out "$XDG_DATA_HOME/before.xwd"
+  sleep 0.5
+  xwd -silent -id "$window" -out "$XDG_DATA_HOME/after.xwd"
+  differ "$XDG_DATA_HOME/before.xwd" "$XDG_DATA_HOME/after.xwd" 5 30 || fail "the rays stood still in the window $1"
+}
+
+# Under Xvfb the processor draws, so the window keeps its back buffer and copies to itself what changed, at
+# every size it is given.
 start
+grep -q 'frames are shown by copying what changed' "$log" || fail "the window swaps whole frames: $(<"$log")"
+expect_turning_rays "as it opened"
+xdotool windowsize --sync "$window" 500 700
+expect_turning_rays "made smaller"
+# In a window with bars at its sides: a setting, a shot, and the way out by Escape.
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 900 640
+expect_turning_rays "made wider"
 take_mouse "$window" "$log" "$drive"
-# A frame drawn only where it changed reaches the window: once the home screen has come in, the crest's rays
-# turn there, in the top third.
-locate Settings
-sleep 2
-xwd -silent -id "$window" -out "$XDG_DATA_HOME/before.xwd"
-sleep 0.5
-xwd -silent -id "$window" -out "$XDG_DATA_HOME/after.xwd"
-differ "$XDG_DATA_HOME/before.xwd" "$XDG_DATA_HOME/after.xwd" 5 30 || fail "the rays stood still in the window"
 press Settings Sound SettingsPopupClose PassAndPlay PassDiscPool
 # Losing the focus in the middle of a pull cancels it, and fires nothing.
 locate STRIKER

@@ -14,7 +14,8 @@
 namespace engine {
 
 /// Draws the lists of one `App` on one device, into a picture that lasts from frame to frame and is copied to
-/// the device: a list is drawn again only where it differs from the last one, with each item that touches
+/// the device, or on a device that keeps what is drawn on it, which is then the picture itself: a list is
+/// drawn again only where it differs from the last one, with each item that touches
 /// there, so the picture is the very one that drawing it whole would give. A picture is loaded when it is
 /// first drawn, shrunk to the size it is drawn at, and freed when it has long been out of use.
 class Renderer {
@@ -39,7 +40,11 @@ class Renderer {
   /// From now on the device keeps what is drawn on it from one frame to the next, as a window's back buffer
   /// that is copied to the window and never swapped: it is then the picture itself, and drawing in parts
   /// needs no copy. What `Draw` changed is in `drawn`.
-  void DrawOnKeptDevice() { device_keeps_picture_ = true; }
+  void DrawOnKeptDevice() {
+    device_keeps_picture_ = true;
+    canvas_.Forget();
+    Forget();
+  }
   /// Where the last `Draw` drew, in the device's pixels.
   const std::vector<Rect>& drawn() const { return drawn_; }
   /// The next `Draw` draws the whole picture, as when the device's copy of it is gone.

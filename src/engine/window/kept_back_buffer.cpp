@@ -4,21 +4,43 @@
 #include <array>
 #include <sstream>
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include <SDL_syswm.h>
+#include <dlfcn.h>
 
 namespace engine {
+
+#ifdef SDL_VIDEO_DRIVER_X11
+
 namespace {
+
+using CopySubBuffer = void (*)(::Display* display, ::Window drawable, int x, int y, int width, int height);
 
 constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
 
 /// OpenGL's names for the rasterisers that draw on the processor.
 constexpr std::array<std::string_view, 3> kProcessorRasterisers{"llvmpipe", "softpipe", "swrast"};
 
+/// The library that SDL draws through on X, unless it was told to load another.
+constexpr char kGlxLibrary[] = "libGL.so.1";
+
 template <typename Function>
 Function Find(const char* name) {
   return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+/// Whether GLX draws on `window` now: SDL may draw through EGL instead, where GLX's functions are not to be
+/// called.
+bool IsGlxDrawingOn(::Window window) {
+  void* glx = dlopen(kGlxLibrary, RTLD_LAZY | RTLD_NOLOAD);
+  if (glx == nullptr) return false;
+  const auto context = reinterpret_cast<void* (*)()>(dlsym(glx, "glXGetCurrentContext"));
+  const auto drawable = reinterpret_cast<::Window (*)()>(dlsym(glx, "glXGetCurrentDrawable"));
+  const bool drawing =
+      context != nullptr && drawable != nullptr && context() != nullptr && drawable() == window;
+  dlclose(glx);
+  return drawing;
 }
 
 bool IsDrawnOnTheProcessor() {
@@ -31,8 +53,8 @@ bool IsDrawnOnTheProcessor() {
   });
 }
 
-bool HasExtension(Display* display, std::string_view wanted) {
-  const auto query = Find<const char* (*)(Display*, int)>("glXQueryExtensionsString");
+bool HasExtension(::Display* display, std::string_view wanted) {
+  const auto query = Find<const char* (*)(::Display*, int)>("glXQueryExtensionsString");
   const char* extensions = query != nullptr ? query(display, DefaultScreen(display)) : nullptr;
   if (extensions == nullptr) return false;
   std::istringstream names{std::string(extensions)};
@@ -51,11 +73,11 @@ std::optional<KeptBackBuffer> KeptBackBuffer::Of(SDL_Window& window, SDL_Rendere
   const bool on_opengl_under_x =
       SDL_GetRendererInfo(&device, &renderer) == 0 && std::string_view(renderer.name) == "opengl" &&
       SDL_GetWindowWMInfo(&window, &system) == SDL_TRUE && system.subsystem == SDL_SYSWM_X11;
-  if (!on_opengl_under_x || !IsDrawnOnTheProcessor() ||
+  if (!on_opengl_under_x || !IsGlxDrawingOn(system.info.x11.window) || !IsDrawnOnTheProcessor() ||
       !HasExtension(system.info.x11.display, "GLX_MESA_copy_sub_buffer")) {
     return std::nullopt;
   }
-  const auto copy = Find<CopySubBuffer>("glXCopySubBufferMESA");
+  const auto copy = Find<AnyFunction>("glXCopySubBufferMESA");
   if (copy == nullptr) return std::nullopt;
   return KeptBackBuffer(device, system.info.x11.display, system.info.x11.window, copy);
 }
@@ -73,13 +95,27 @@ bool KeptBackBuffer::Show(std::span<const Rect> regions) {
     return false;
   }
   SDL_RenderFlush(device_);
+  const auto copy = reinterpret_cast<CopySubBuffer>(copy_);
+  const Rect output{{}, {static_cast<float>(size.x), static_cast<float>(size.y)}};
   for (const Rect& region : regions) {
+    const Rect shown = region.Intersection(output);
+    if (shown.IsEmpty()) continue;
     const auto pixel = [](float value) { return static_cast<int>(value); };
     // Counted from the bottom row up.
-    copy_(display_, drawable_, pixel(region.min.x), size.y - pixel(region.max.y), pixel(region.Size().x),
-          pixel(region.Size().y));
+    copy(static_cast<::Display*>(display_), drawable_, pixel(shown.min.x), size.y - pixel(shown.max.y),
+         pixel(shown.Size().x), pixel(shown.Size().y));
   }
   return true;
 }
+
+#else
+
+std::optional<KeptBackBuffer> KeptBackBuffer::Of(SDL_Window& /*window*/, SDL_Renderer& /*device*/) {
+  return std::nullopt;
+}
+
+bool KeptBackBuffer::Show(std::span<const Rect> /*regions*/) { return false; }
+
+#endif
 
 }  // namespace engine

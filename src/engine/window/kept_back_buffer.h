@@ -15,30 +15,34 @@ namespace engine {
 /// copied is the processor's work; with a graphics card, swapping is free and keeps to the display's pace.
 class KeptBackBuffer {
  public:
-  /// The back buffer of `window`, drawn on by `device`, when the window is drawn on the processor and its
-  /// system copies parts of a back buffer to the window; else none.
+  /// The back buffer of `window`, drawn on by `device` through GLX, when the window is drawn on the processor
+  /// and GLX copies parts of a back buffer to the window; else none.
   static std::optional<KeptBackBuffer> Of(SDL_Window& window, SDL_Renderer& device);
 
-  /// Copies `regions` of what `device` has drawn to the window, in the device's pixels. The first frames, and
-  /// the first after the window changed, are swapped instead, which brings the back buffer to the window's
-  /// size and leaves it holding nothing: then this returns false, and the next frame must be drawn whole.
+  /// Copies `regions` of what `device` has drawn to the window, in the device's pixels. The first two frames,
+  /// and the first two after the window's size may have changed, are swapped instead, which brings the back
+  /// buffer to the window's size and leaves it holding nothing: then this returns false, and the next frame
+  /// must be drawn whole.
   bool Show(std::span<const Rect> regions);
-  /// The window has changed: exposed, resized, moved or reset.
+  /// The window may have changed its size: shown, restored, resized, moved to another display, or its
+  /// renderer reset.
   void Forget() { swaps_ = kSwapsToCatchUp; }
 
  private:
-  using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+  /// A software rasteriser takes the window's new size into its back buffer only at the second swap after the
+  /// change (found by resizing a window under Mesa's).
+  static constexpr int kSwapsToCatchUp = 2;
 
-  KeptBackBuffer(SDL_Renderer& device, void* display, unsigned long drawable, CopySubBuffer copy)
+  /// GLX's function, whose exact type needs X's headers.
+  using AnyFunction = void (*)();
+
+  KeptBackBuffer(SDL_Renderer& device, void* display, unsigned long drawable, AnyFunction copy)
       : device_(&device), display_(display), drawable_(drawable), copy_(copy) {}
 
   SDL_Renderer* device_;
   void* display_;
   unsigned long drawable_;
-  CopySubBuffer copy_;
-  /// A software rasteriser takes the window's new size into its back buffer only at the second swap after the
-  /// change (found by resizing a window under Mesa's).
-  static constexpr int kSwapsToCatchUp = 2;
+  AnyFunction copy_;
   int swaps_ = kSwapsToCatchUp;
   SDL_Point size_{};  ///< of the output at the last frame
 };

@@ -1,5 +1,6 @@
 #include "engine/window/window.h"
 
+#include <algorithm>
 #include <future>
 #include <optional>
 #include <thread>
@@ -16,6 +17,14 @@
 namespace engine {
 namespace {
 
+/// Whether the window may have a new size after `event`, which a kept back buffer learns only by swapping.
+bool MayHaveResized(const SDL_Event& event) {
+  constexpr Uint8 kResizing[] = {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_RESIZED,
+                                 SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_DISPLAY_CHANGED};
+  return event.type == SDL_WINDOWEVENT &&
+         std::ranges::find(kResizing, event.window.event) != std::end(kResizing);
+}
+
 class Host final : public Object {
  public:
   explicit Host(const WindowedGame& game) : display_(game.config.screen) {
@@ -28,7 +37,12 @@ class Host final : public Object {
     renderer_.emplace(display_.device(), *app_, std::move(game_started.loader),
                       std::move(game_started.texts));
     kept_ = KeptBackBuffer::Of(display_.window(), display_.device());
-    kept_ ? renderer_->DrawOnKeptDevice() : renderer_->DrawWholeStraight();
+    if (kept_) {
+      renderer_->DrawOnKeptDevice();
+      Log("frames are shown by copying what changed to the window");
+    } else {
+      renderer_->DrawWholeStraight();
+    }
     Show();
     // Only now, because a sound server can be slow to answer.
     app_->Shared<Audio>().output = OpenSoundDevice();
@@ -74,11 +88,9 @@ class Host final : public Object {
     if (event.type == SDL_RENDER_DEVICE_RESET) renderer_->Reset();
     // Exposed, resized, moved to another display, its targets reset: whichever it was, the picture may be
     // gone.
-    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_DEVICE_RESET ||
-        event.type == SDL_RENDER_TARGETS_RESET) {
-      renderer_->Forget();
-      if (kept_) kept_->Forget();
-    }
+    const bool reset = event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET;
+    if (event.type == SDL_WINDOWEVENT || reset) renderer_->Forget();
+    if (kept_ && (reset || MayHaveResized(event))) kept_->Forget();
     if (!app_->IsPaused()) ForwardInput(event, display_, app_->input());
   }
 
