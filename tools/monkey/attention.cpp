@@ -37,10 +37,18 @@ constexpr WayIn kTreats[] = {
     {"", {"Chest1Ready", ""}, ""},
     {"", {"Chest2Ready", ""}, ""},
     {"", {"Chest3Ready", ""}, ""},
+    {"", {"Chest0Locked", "ChestStart"}, ""},
+    {"", {"Chest1Locked", "ChestStart"}, ""},
+    {"", {"Chest2Locked", "ChestStart"}, ""},
+    {"", {"Chest3Locked", "ChestStart"}, ""},
     {"", {"Chest0Locked", "ChestOpenNow"}, ""},
     {"", {"Chest1Locked", "ChestOpenNow"}, ""},
+    {"", {"Chest2Locked", "ChestOpenNow"}, ""},
+    {"", {"Chest3Locked", "ChestOpenNow"}, ""},
+    {"", {"Chest0Unlocking", "ChestOpenNow"}, ""},
+    {"", {"Chest1Unlocking", "ChestOpenNow"}, ""},
     {"", {"Chest2Unlocking", "ChestOpenNow"}, ""},
-    {"", {"Chest0Locked", "ChestStart"}, ""},
+    {"", {"Chest3Unlocking", "ChestOpenNow"}, ""},
 };
 
 }  // namespace

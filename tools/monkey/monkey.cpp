@@ -47,6 +47,12 @@ constexpr std::pair<std::string_view, std::string_view> kMilestones[] = {
 constexpr std::string_view kWatchAd = "AdClose";
 constexpr std::string_view kPulledIn = "striker pulled in ";
 
+/// The scenes of the three variants' matches.
+constexpr std::string_view kMatchBoards[] = {scene::kDiscPool, scene::kCarromGame, scene::kFreeStyle};
+
+/// Seconds that a player gives the pieces to settle after a shot, at most.
+constexpr double kLongestSettle = 6;
+
 std::string Lower(std::string_view text) {
   std::string lower(text);
   std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -88,10 +94,14 @@ MonkeyReport Monkey::Run(const MonkeyOptions& options, const std::function<void(
 }
 
 std::optional<std::string> Monkey::Unreached() const {
-  constexpr std::string_view kBoards[] = {scene::kDiscPool, scene::kCarromGame, scene::kFreeStyle,
-                                          scene::kTutorial, scene::kLuckyShot};
-  std::vector<std::string> wanted = {"chest ceremony", "wheel spun", "lucky shot collected"};
-  for (const std::string_view board : kBoards) wanted.push_back(fmt::format("{}{}", kPulledIn, board));
+  std::vector<std::string> wanted;
+  for (const auto& [control, milestone] : kMilestones) {
+    if (std::ranges::find(wanted, milestone) == wanted.end()) wanted.emplace_back(milestone);
+  }
+  for (const std::string_view board : kMatchBoards) wanted.push_back(fmt::format("{}{}", kPulledIn, board));
+  for (const std::string_view board : {scene::kTutorial, scene::kLuckyShot}) {
+    wanted.push_back(fmt::format("{}{}", kPulledIn, board));
+  }
   std::erase_if(wanted,
                 [this](const std::string& milestone) { return report_.milestones.contains(milestone); });
   if (wanted.empty()) return std::nullopt;
@@ -104,17 +114,19 @@ void Monkey::Step(const MonkeyOptions& options) {
   attention_.Count(here);
   report_.scenes = attention_.actions();
   try {
-    ++report_.actions[Chance(options.steering) && Steer(here) ? "steer"
-                      : PlayToWin()                           ? "play to win"
-                                                              : Act()];
+    ++report_.actions[ChooseAndAct(options, here)];
   } catch (const DriveError& refusal) {
     ++report_.refused;
     Remember(fmt::format("  refused: {}", refusal.what()));
   }
   report_.fault = Check();
   if (driver_.IsRunning()) CountWins();
-  // A match against the computer is not given up to look for the way home; pass-and-play has the same board.
-  if (report_.fault || IsPlayingTheComputer() || !Chance(1.0 / options.probe_odds)) return;
+  // A match against the computer is seldom given up to look for the way home: pass-and-play has the same
+  // board.
+  constexpr int kRarerAgainstTheComputer = 10;
+  const int odds =
+      IsPlayingTheComputer() ? options.probe_odds * kRarerAgainstTheComputer : options.probe_odds;
+  if (report_.fault || !Chance(1.0 / odds)) return;
   ++report_.probes;
   if (const auto steps = FindWayHome()) {
     report_.most_steps_home = std::max(report_.most_steps_home, *steps);
@@ -122,6 +134,12 @@ void Monkey::Step(const MonkeyOptions& options) {
     report_.fault = fmt::format("no way home from {}, which shows {} and offers {}", driver_.SceneName(),
                                 fmt::join(driver_.Texts(), " | "), Names(driver_.Controls()));
   }
+}
+
+std::string Monkey::ChooseAndAct(const MonkeyOptions& options, const std::string& here) {
+  if (Chance(options.steering) && Steer(here)) return "steer";
+  if (PlayToWin()) return "play to win";
+  return Act();
 }
 
 std::string Monkey::Act() {
@@ -355,7 +373,7 @@ void Monkey::PullStriker() {
       from + Vec2{static_cast<float>(std::cos(angle) * length), static_cast<float>(std::sin(angle) * length)};
   Remember(fmt::format("  {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
   driver_.Drag(from, to, Uniform(0.05, 0.6), Chance(0.2) ? Uniform(0, 3) : 0);
-  driver_.Wait(Uniform(0, 6));  // for the pieces to settle, or not
+  driver_.Wait(Uniform(0, kLongestSettle));  // for the pieces to settle, or not
 }
 
 bool Monkey::PlayToWin() {
@@ -366,18 +384,18 @@ bool Monkey::PlayToWin() {
       IsPlayingTheComputer() && Match().pIsYourTurn() && Match().pCanInteractToGame() && Match().IsAiming();
   if (!my_turn || !Chance(kPlayingWell)) return false;
   Remember("the best shot in sight");
-  ++report_.milestones[fmt::format("{}{}", kPulledIn, driver_.SceneName())];
-  player_.TakeTurn();
-  driver_.Wait(Uniform(0, 6));
+  const std::string board = driver_.SceneName();
+  if (player_.TakeTurn()) ++report_.milestones[fmt::format("{}{}", kPulledIn, board)];
+  driver_.Wait(Uniform(0, kLongestSettle));
   return true;
 }
 
 bool Monkey::IsPlayingTheComputer() {
-  // The controller outlives its scene for a moment: the board must be the one shown.
-  constexpr std::string_view kBoards[] = {scene::kDiscPool, scene::kCarromGame, scene::kFreeStyle};
+  // The controller keeps the last match's mode, and that match is not over when it was left: the board shown
+  // is what tells.
   const Handle<GameManager>& match = GameManager::Instance;
   return match && match->IsAgainstComputer() && !match->mIsGameOver &&
-         std::ranges::find(kBoards, driver_.SceneName()) != std::end(kBoards);
+         std::ranges::find(kMatchBoards, driver_.SceneName()) != std::end(kMatchBoards);
 }
 
 void Monkey::CountWins() {

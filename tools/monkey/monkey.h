@@ -61,6 +61,8 @@ class Monkey {
   std::optional<std::string> Unreached() const;
   /// One action, its checks, and now and then the way home.
   void Step(const MonkeyOptions& options);
+  /// Steers towards a scene, plays the turn to win, or else does a random action; returns its kind.
+  std::string ChooseAndAct(const MonkeyOptions& options, const std::string& here);
   /// Does one random action; returns its kind.
   std::string Act();
   /// Takes a step towards the scene that has fallen behind, if one has; says whether it did.
@@ -88,9 +90,10 @@ class Monkey {
   void DoubleTap();
   void DragAnywhere();
   void PullStriker();
-  /// The player's own turn against the computer, played to win now and then: the best shot that a player
-  /// sees. Says whether it was.
+  /// The player's own turn against the computer, mostly played to win: the best shot that a player sees.
+  /// Says whether it was.
   bool PlayToWin();
+  /// Whether a match against the computer is on the screen and not over.
   bool IsPlayingTheComputer();
   /// Counts the matches won since the last action.
   void CountWins();

@@ -40,9 +40,9 @@ bool ScriptedPlayer::WaitForTurn() {
   return !Match().mIsGameOver;
 }
 
-void ScriptedPlayer::TakeTurn() {
+bool ScriptedPlayer::TakeTurn() {
   constexpr float kLongestLookAtThePack = 2;
-  if (!WaitForTurn()) return;
+  if (!WaitForTurn()) return false;
   if (!BoardGeometry::Instance->IsRotateOff && Match().pIsYourTurn()) {
     game_.Wait(chance_.Float(0.2f, kLongestLookAtThePack));
     game_.TapAt(OnScreen(BoardGeometry::Instance->_PucksRootTransform->WorldPosition()));
@@ -50,6 +50,7 @@ void ScriptedPlayer::TakeTurn() {
   ShotPlan plan = PlanShot(chance_);
   plan.direction = Rotated(plan.direction, chance_.Float(-aim_error_, aim_error_));
   Play(plan);
+  return true;
 }
 
 void ScriptedPlayer::PlayMatch() {

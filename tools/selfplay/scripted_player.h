@@ -17,8 +17,9 @@ class ScriptedPlayer {
 
   /// Waits until a person may shoot or the match is over; true for the first.
   bool WaitForTurn();
-  /// Plays the best shot that it sees, if its turn comes. It returns with the striker under way.
-  void TakeTurn();
+  /// Plays the best shot that it sees, if its turn comes, and says whether it did. It returns with the
+  /// striker under way.
+  bool TakeTurn();
   /// Takes every turn of a person's until the match is over.
   void PlayMatch();
 
