@@ -1,6 +1,7 @@
 #include "progression/default_player_prefs.h"
 
 #include "engine/storage/json.h"
+#include "engine/storage/store.h"
 #include "shell/data/keys.h"
 #include "shell/data/player_data_manager.h"
 
@@ -64,6 +65,9 @@ void DefaultPlayerPrefs::OnCreate() {
   const Json base = LoadData("BaseStatistics");
   WriteStatistics(base["powers"], kPowerKeys, kFirstPowerRewritten, kPowerCount);
 
+  // After damage, the first-run defaults fill in only what was lost: what could be read of the store stands.
+  Store& store = App::Current().store();
+  const Store::Values kept = store.HasLostValues() ? store.values() : Store::Values{};
   if (keys::DefaultPlayerPrefs.IsZero()) {
     GiveFirstItems();
     ClearClaims();
@@ -75,6 +79,7 @@ void DefaultPlayerPrefs::OnCreate() {
     EquipMentAllDataReset();
     keys::SeconTimeFirstRun.Set();
   }
+  for (const auto& [key, value] : kept) store.Set(key, value);
 }
 
 void DefaultPlayerPrefs::EquipMentAllDataReset() {

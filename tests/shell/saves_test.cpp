@@ -127,13 +127,15 @@ TEST_F(SavesTest, ADamagedFileIsKeptAsideAndTheMirrorRestoresTheWallet) {
   }
 }
 
-TEST_F(SavesTest, MissingMembersAndStrayIndicesDoNotCostTheFile) {
+TEST_F(SavesTest, MissingMembersTakeTheirDefaultsAndStrayOnesCostOnlyThemselves) {
+  RestartWith(kDeviceFile, R"({"_IsSfxOn":false})");
+  EXPECT_EQ(PlayerDataManager::pDeviceData(), (DeviceData{._IsSfxOn = false}));
+  EXPECT_FALSE(fs::exists(File("DeviceData.pd.damaged")));
+
   RestartWith(kPlayerFile, R"({"Level":7,"DailyRewardCycleCount":99,"Unknown":1})");
   EXPECT_EQ(Player().Level, 7);
   EXPECT_EQ(Player().DailyRewardCycleCount, 0);
-  RestartWith(kDeviceFile, R"({"_IsSfxOn":false})");
-  EXPECT_EQ(PlayerDataManager::pDeviceData(), (DeviceData{._IsSfxOn = false}));
-  EXPECT_FALSE(fs::exists(File("DeviceData1.pd.damaged")));
+  EXPECT_TRUE(fs::exists(File("DeviceData1.pd.damaged")));
 }
 
 TEST_F(SavesTest, AMistypedGuardOfTheFirstStartKeepsTheWalletAndTheEquipment) {

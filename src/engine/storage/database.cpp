@@ -1,10 +1,28 @@
 #include "engine/storage/database.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "engine/core/diagnostics.h"
+
 namespace engine {
 namespace {
+
+constexpr std::int64_t kFirstRow = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kLastRow = std::numeric_limits<std::int64_t>::max();
+
+/// The rows from a row number on, in the order of their numbers, which is the order in which they were
+/// written.
+constexpr char kRowsFrom[] = "SELECT rowid, key, value FROM prefs WHERE rowid >= ? ORDER BY rowid";
+
+/// `row` + `gap`, unless that lies beyond the last row number.
+std::optional<std::int64_t> Beyond(std::int64_t row, std::uint64_t gap) {
+  const std::uint64_t room = static_cast<std::uint64_t>(kLastRow) - static_cast<std::uint64_t>(row);
+  if (gap > room) return std::nullopt;
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(row) + gap);
+}
 
 std::string UriOf(const std::filesystem::path& file, std::string_view query) {
   std::string uri = "file://";
@@ -41,6 +59,8 @@ class Database::Statement {
         sqlite3_bind_text64(statement_.get(), place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
   }
 
+  std::int64_t Int(int column) const { return sqlite3_column_int64(statement_.get(), column); }
+
   std::string Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
     return text != nullptr ? text : "";
@@ -57,6 +77,15 @@ class Database::Statement {
         return Text(column);
       default:
         return std::nullopt;
+    }
+  }
+
+  /// Takes the key in column 1 and its value in column 2 into `values`, over an older row of the key, unless
+  /// the key is no text or the value of no type that the store writes.
+  void AddRowTo(Store::Values& values) const {
+    auto value = Value(2);
+    if (sqlite3_column_type(statement_.get(), 1) == SQLITE_TEXT && value) {
+      values.insert_or_assign(Text(1), *std::move(value));
     }
   }
 
@@ -86,11 +115,106 @@ Store::Values Database::ReadAll() {
   if (Statement check(*this, "PRAGMA integrity_check(1)"); !check.Step() || check.Text(0) != "ok") {
     throw DamagedDatabase(fmt::format("{}: {}", file_.string(), check.Text(0)));
   }
+  if (!HasOurShape())
+    throw DamagedDatabase(fmt::format("{}: the table prefs has another shape", file_.string()));
   Store::Values values;
   for (Statement rows(*this, "SELECT key, value FROM prefs"); rows.Step();) {
     if (auto value = rows.Value(1)) values.emplace(rows.Text(0), *std::move(value));
   }
   return values;
+}
+
+// Without a key of its own, each write adds a row; a declared type turns what is written into another type,
+// and strictness refuses some of it; without row numbers, a damaged one could be read only as far as its
+// first damage.
+bool Database::HasOurShape() {
+  Statement table(*this, "SELECT type, wr, strict FROM pragma_table_list('prefs')");
+  if (!table.Step() || table.Text(0) != "table" || table.Int(1) != 0 || table.Int(2) != 0) return false;
+
+  const struct {
+    const char* name;
+    const char* type;
+    int key;
+  } kColumns[] = {{"key", "TEXT", 1}, {"value", "", 0}};
+  Statement columns(*this,
+                    "SELECT lower(name), upper(type), pk FROM pragma_table_info('prefs') ORDER BY cid");
+  for (const auto& [name, type, key] : kColumns) {
+    if (!columns.Step() || columns.Text(0) != name || columns.Text(1) != type || columns.Int(2) != key)
+      return false;
+  }
+  return !columns.Step();
+}
+
+Store::Values Database::Salvage() {
+  Store::Values values;
+  try {
+    for (std::optional<std::int64_t> from = kFirstRow; from;) {
+      const std::optional<std::int64_t> broken = SalvageFrom(*from, values);
+      from = broken ? NextReadableRow(*broken) : std::nullopt;
+    }
+  } catch (const StorageError& error) {
+    // No table, or one of other columns or without row numbers, which can only be read in its own order.
+    LogError(error.what());
+    ScanAsFarAsItReads(values);
+  }
+  return values;
+}
+
+std::optional<std::int64_t> Database::SalvageFrom(std::int64_t from, Store::Values& values) {
+  Statement rows(*this, kRowsFrom);
+  rows.Bind(1, from);
+  std::int64_t last = from;
+  try {
+    while (rows.Step()) {
+      last = rows.Int(0);
+      rows.AddRowTo(values);
+    }
+    return std::nullopt;
+  } catch (const DamagedDatabase&) {
+    return last;
+  }
+}
+
+// SQLite finds a row by its number through the pages above it, so a search from a number that lies on a
+// damaged page fails, and one from past that page succeeds. The search leaps ever further, then closes in
+// on the first number that can be read from.
+std::optional<std::int64_t> Database::NextReadableRow(std::int64_t broken) {
+  // SQLite numbers rows from 1, so the leaps need not start any lower.
+  broken = std::max<std::int64_t>(broken, 0);
+  constexpr int kLeaps = 64;
+  for (int leap = 0; leap < kLeaps; ++leap) {
+    const std::uint64_t gap = std::uint64_t{1} << leap;
+    std::optional<std::int64_t> readable = Beyond(broken, gap);
+    if (!readable) return std::nullopt;
+    if (!CanReadFrom(*readable)) continue;
+
+    std::int64_t unreadable = *Beyond(broken, gap / 2);
+    while (*readable - unreadable > 1) {
+      const std::int64_t middle = unreadable + (*readable - unreadable) / 2;
+      (CanReadFrom(middle) ? *readable : unreadable) = middle;
+    }
+    return readable;
+  }
+  return std::nullopt;
+}
+
+void Database::ScanAsFarAsItReads(Store::Values& values) {
+  try {
+    for (Statement rows(*this, "SELECT NULL, key, value FROM prefs"); rows.Step();) rows.AddRowTo(values);
+  } catch (const StorageError&) {
+    // What has been read stands.
+  }
+}
+
+bool Database::CanReadFrom(std::int64_t from) {
+  try {
+    Statement rows(*this, kRowsFrom);
+    rows.Bind(1, from);
+    rows.Step();
+    return true;
+  } catch (const DamagedDatabase&) {
+    return false;
+  }
 }
 
 void Database::Write(const Store::Values& values) {

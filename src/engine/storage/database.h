@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/storage/files.h"
 #include "engine/storage/store.h"
@@ -17,7 +18,7 @@ class DamagedDatabase : public StorageError {
   using StorageError::StorageError;
 };
 
-/// A connection to the table `prefs(key, value)`. Every failure is a `StorageError`.
+/// A connection to the table `prefs(key TEXT PRIMARY KEY, value)`. Every failure is a `StorageError`.
 class Database {
  public:
   enum class Access {
@@ -27,7 +28,11 @@ class Database {
 
   Database(std::filesystem::path file, Access access);
 
+  /// A `DamagedDatabase` when the file is not sound or its table is not of the shape made here.
   Store::Values ReadAll();
+  /// Every row of the table that can still be read, by row number past the pages that cannot, whatever the
+  /// table's shape; where one key has several rows, the newest. Never throws.
+  Store::Values Salvage();
   /// Writes all of `values` or none. After a failure the connection is of no further use.
   void Write(const Store::Values& values);
   void Erase(const std::string& key);
@@ -35,6 +40,15 @@ class Database {
  private:
   class Statement;
 
+  bool HasOurShape();
+  /// Reads on from the row numbered `from`, into `values`, as far as the rows can be read; returns the number
+  /// of the row that could not be, or nothing when the table was read to its end.
+  std::optional<std::int64_t> SalvageFrom(std::int64_t from, Store::Values& values);
+  /// The first row number after `broken` from which the table can be read again; nothing when there is none.
+  std::optional<std::int64_t> NextReadableRow(std::int64_t broken);
+  /// Whether the table can be read from the row numbered `from`.
+  bool CanReadFrom(std::int64_t from);
+  void ScanAsFarAsItReads(Store::Values& values);
   void Execute(const char* sql);
   /// Passes a result code on, unless it is a failure.
   int Checked(int result) const;

@@ -23,6 +23,16 @@ bool ShowsEarlierDamage(const std::filesystem::path& database) {
   return Exists(database) ? std::filesystem::is_empty(database, error) : HasBeenMovedAside(database);
 }
 
+/// All that can still be read of a damaged database.
+Store::Values SalvageValues(const std::filesystem::path& file) {
+  try {
+    return Database(file, Database::Access::kReadAsIs).Salvage();
+  } catch (const StorageError& error) {
+    LogError(error.what());
+    return {};
+  }
+}
+
 Store::Values ReadValues(const std::filesystem::path& file) {
   try {
     // Opening for writing also takes in what a crash has left in the write-ahead log.
@@ -48,7 +58,10 @@ void Store::LoadValues() {
     values_ = ReadValues(file);
   } catch (const DamagedDatabase& error) {
     LogError(error.what());
-    damaged_files_.insert(kDatabaseName);
+    values_ = SalvageValues(file);
+    // They go into the database that takes the damaged one's place.
+    unsaved_values_ = values_;
+    damaged_files_[kDatabaseName] = !values_.empty();
     lost_values_ = true;
   } catch (const StorageError& error) {
     // The file may be sound, and a fresh start would in time overwrite it.
@@ -62,15 +75,18 @@ void Store::Set(const std::string& key, Value value) {
   unsaved_values_[key] = std::move(value);
 }
 
-bool Store::LoadFile(const std::string& name, const std::function<bool(std::string_view)>& accept) {
+Store::Reading Store::LoadFile(const std::string& name,
+                               const std::function<Reading(std::string_view)>& read) {
   const std::optional<std::string> contents = ReadFile(folder_ / name);
-  const bool sound = contents && accept(*contents);
-  if (!sound && Exists(folder_ / name)) damaged_files_.insert(name);
+  const auto read_file = [&] { return contents ? read(*contents) : Reading::kNone; };
+  const Reading reading = read_file();
+  if (reading != Reading::kWhole && Exists(folder_ / name)) damaged_files_[name] = reading == Reading::kPart;
 
   const auto pending = Find<std::string>(PendingKey(name));
-  if (!pending || !accept(*pending)) return sound;
+  if (!pending) return reading;
+  if (read(*pending) != Reading::kWhole) return read_file();
   SaveFile(name, *pending);
-  return true;
+  return Reading::kWhole;
 }
 
 void Store::SaveFile(const std::string& name, std::string contents) {
@@ -99,11 +115,15 @@ void Store::Commit() {
 }
 
 void Store::MoveDamagedAside() {
+  if (damaged_files_.empty()) return;
+  bool kept = false;
   while (!damaged_files_.empty()) {
-    const std::filesystem::path file = folder_ / *damaged_files_.begin();
-    if (Exists(file)) MoveAside(file);
+    const auto& [name, kept_of_it] = *damaged_files_.begin();
+    if (Exists(folder_ / name)) MoveAside(folder_ / name);
+    kept = kept || kept_of_it;
     damaged_files_.erase(damaged_files_.begin());
   }
+  DamageKeptAside.Raise(kept);
 }
 
 void Store::WriteChanges() {

@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,14 +38,21 @@ class Store {
     return std::get<T>(found->second);
   }
   void Set(const std::string& key, Value value);
-  /// This run began with no values because of damage, and not because there never were any or they were
-  /// cleared.
+  const Values& values() const { return values_; }
+  /// This run began without some or all of its values because of damage, and not because there never were any
+  /// or they were cleared. Whatever could still be read of a damaged database is in `values()`.
   bool HasLostValues() const { return lost_values_; }
 
-  /// Hands the file `name` to `accept`, and returns whether it was there and was accepted. One that is
-  /// refused or cannot be read is moved aside as damaged, and never overwritten. If the last run did not get
-  /// to replace the file, `accept` is then handed what it should have held.
-  bool LoadFile(const std::string& name, const std::function<bool(std::string_view)>& accept);
+  /// How much of a file its reader could take.
+  enum class Reading {
+    kWhole,
+    kPart,  ///< Some of it was damaged, and the rest was taken.
+    kNone,  ///< It is missing, or nothing of it could be taken.
+  };
+  /// Hands the file `name` to `read`, and returns what `read` made of it. One that is there and was not read
+  /// whole is moved aside as damaged, and never overwritten. If the last run did not get to replace the file,
+  /// `read` is then handed what it should have held, which stands if it is read whole.
+  Reading LoadFile(const std::string& name, const std::function<Reading(std::string_view)>& read);
   /// Replaces the file `name` at the next commit.
   void SaveFile(const std::string& name, std::string contents);
 
@@ -57,6 +63,8 @@ class Store {
 
   /// Writes have begun to fail. Not raised again until one has succeeded.
   Event<> WritesFailing;
+  /// Files found damaged have been moved aside; true when something of them was kept.
+  Event<bool> DamageKeptAside;
 
  private:
   void LoadValues();
@@ -70,7 +78,8 @@ class Store {
   Values values_;
   Values unsaved_values_;
   std::map<std::string, std::string> unsaved_files_;
-  std::set<std::string> damaged_files_;
+  /// By name: whether something of the file was kept.
+  std::map<std::string, bool> damaged_files_;
   bool lost_values_ = false;
   bool failing_ = false;
   double next_try_ = 0;

@@ -12,12 +12,17 @@ namespace {
 constexpr char kDeviceFile[] = "DeviceData.pd";
 constexpr char kPlayerFile[] = "DeviceData1.pd";
 
-/// Fills `record` from its file, or with its defaults; returns what the file holds.
+/// Fills `record` from its file, with defaults for what the file lacks or could not give; returns what the
+/// file holds, or nothing when it must be written again.
 template <class Record>
 std::optional<Record> Load(const char* file, Record& record) {
   record = {};
-  const auto parse = [&record](std::string_view text) { return FromJson(text, record); };
-  return App::Current().store().LoadFile(file, parse) ? std::optional(record) : std::nullopt;
+  const auto read = [&record](std::string_view text) {
+    record = {};
+    return FromJson(text, record);
+  };
+  const bool whole = App::Current().store().LoadFile(file, read) == Store::Reading::kWhole;
+  return whole ? std::optional(record) : std::nullopt;
 }
 
 /// What a mirror of the wallet holds, unless it is nonsense: no whole number, or one that no wallet can hold
@@ -56,7 +61,7 @@ void PlayerDataManager::OnCreate() {
   pInstance = this;
   LoadDeviceData();
   LoadPlayerdData();
-  recovered_ = saved_player_ && !saved_player_->Info.Name.empty() && App::Current().store().HasLostValues();
+  recovered_ = !pPlayerData().Info.Name.empty() && App::Current().store().HasLostValues();
   FirstGuestLogin();
   OwedReward::PayAll();
   Scene().SceneLeaving.Subscribe(*this, OwedReward::PayAll);

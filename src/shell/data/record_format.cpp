@@ -1,5 +1,6 @@
 #include "shell/data/record_format.h"
 
+#include <functional>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -48,8 +49,8 @@ void Members(PlayerData& record, auto&& member) {
   member("Currency", record.Currency);
   member("GameStats", record.GameStats);
   member("ControlType", record.ControlType);
-  member("DailyRewardLastTime", record.DailyRewardLastTime);
-  member("DailyRewardCycleCount", record.DailyRewardCycleCount);
+  member("DailyRewardLastTime", record.DailyRewardLastTime, 0, kLastTick);
+  member("DailyRewardCycleCount", record.DailyRewardCycleCount, 0, kDailyRewardDays - 1);
   member("FirsttimerewardNotOpen", record.FirsttimerewardNotOpen);
 }
 
@@ -82,7 +83,8 @@ Json Write(T value) {
   }
 }
 
-// Each `Read` returns whether `json` is a possible value of its field.
+// Each `Read` of a single value returns whether `json` is a possible value of its field, and leaves the field
+// alone when it is not.
 
 bool Read(const Json& json, bool& field) {
   if (json.is_boolean()) field = json;
@@ -106,27 +108,52 @@ bool Read(const Json& json, T& field, double least = std::numeric_limits<T>::low
 template <class T, std::size_t kCount>
 bool Read(const Json& json, std::array<T, kCount>& field) {
   if (!json.is_array() || json.size() != kCount) return false;
+  std::array<T, kCount> read = field;
   for (std::size_t i = 0; i < kCount; ++i) {
-    if (!Read(json[i], field[i])) return false;
+    if (!Read(json[i], read[i])) return false;
   }
+  field = read;
   return true;
 }
 
+/// What the reading of a record made of its members.
+struct Tally {
+  int taken = 0;
+  int dropped = 0;  ///< Unknown, mistyped or out of range; or, for a record, not an object.
+};
+
+/// Takes every member of `json` that is a possible value of its field; the others leave their fields alone.
 template <Record T>
-bool Read(const Json& json, T& record) {
-  bool possible = json.is_object();
+void Read(const Json& json, T& record, Tally& tally) {
+  std::size_t known = 0;
   Members(record, [&](const char* name, auto& field, auto... limits) {
-    if (possible && json.contains(name)) possible = Read(json[name], field, limits...);
+    const auto found = json.find(name);
+    if (found == json.end()) return;
+    ++known;
+    if constexpr (Record<std::remove_cvref_t<decltype(field)>>) {
+      if (found->is_object()) return Read(*found, field, tally);
+    } else if (Read(*found, field, limits...)) {
+      ++tally.taken;
+      return;
+    }
+    ++tally.dropped;
   });
-  return possible;
+  tally.dropped += static_cast<int>(json.size() - known);
 }
 
+/// Reads into a record of defaults; nothing at all is taken from text that is no object or that holds none of
+/// the record's members.
 template <Record T>
-bool Parse(std::string_view text, T& record) {
+engine::Store::Reading Parse(std::string_view text, T& record, const std::function<void(T&, Tally&)>& mend) {
+  const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!json.is_object()) return engine::Store::Reading::kNone;
   T parsed;
-  if (!Read(Json::parse(text, nullptr, /*allow_exceptions=*/false), parsed)) return false;
+  Tally tally;
+  Read(json, parsed, tally);
+  if (tally.taken == 0) return engine::Store::Reading::kNone;
+  if (mend) mend(parsed, tally);
   record = std::move(parsed);
-  return true;
+  return tally.dropped == 0 ? engine::Store::Reading::kWhole : engine::Store::Reading::kPart;
 }
 
 std::string Compact(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
@@ -137,17 +164,19 @@ std::string ToJson(const PlayerData& record) { return Compact(Write(record)); }
 
 std::string ToJson(const DeviceData& record) { return Compact(Write(record)); }
 
-bool FromJson(std::string_view text, PlayerData& record) {
-  if (!Parse(text, record)) return false;
-  // None of these is worth giving the rest of the record up for.
-  record.Info.Name = engine::CleanText(record.Info.Name, kLongestName);
-  if (record.DailyRewardLastTime < 0 || record.DailyRewardLastTime > kLastTick)
-    record.DailyRewardLastTime = 0;
-  if (record.DailyRewardCycleCount < 0 || record.DailyRewardCycleCount >= kDailyRewardDays)
-    record.DailyRewardCycleCount = 0;
-  return true;
+engine::Store::Reading FromJson(std::string_view text, PlayerData& record) {
+  return Parse<PlayerData>(text, record, [](PlayerData& read, Tally& tally) {
+    // A name that this game did not write is made one that it could have, which is better than none.
+    std::string& name = read.Info.Name;
+    if (std::string clean = engine::CleanText(name, kLongestName); clean != name) {
+      name = std::move(clean);
+      ++tally.dropped;
+    }
+  });
 }
 
-bool FromJson(std::string_view text, DeviceData& record) { return Parse(text, record); }
+engine::Store::Reading FromJson(std::string_view text, DeviceData& record) {
+  return Parse<DeviceData>(text, record, nullptr);
+}
 
 }  // namespace carrom

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/store.h"
 #include "shell/data/records.h"
 
 namespace carrom {
@@ -11,9 +12,11 @@ namespace carrom {
 std::string ToJson(const PlayerData& record);
 std::string ToJson(const DeviceData& record);
 
-/// Replaces `record` with what `text` holds; a missing member gets its default. Returns false, and leaves
-/// `record` alone, when the text cannot be parsed or holds an impossible value.
-bool FromJson(std::string_view text, PlayerData& record);
-bool FromJson(std::string_view text, DeviceData& record);
+/// Replaces `record` with what `text` holds, member by member: a missing member leaves its field at the
+/// default, and so does one that is mistyped or out of its range, which makes the reading one in part, as an
+/// unknown member does. Leaves `record` alone when nothing can be taken: the text is no JSON object, or holds
+/// none of the record's members.
+engine::Store::Reading FromJson(std::string_view text, PlayerData& record);
+engine::Store::Reading FromJson(std::string_view text, DeviceData& record);
 
 }  // namespace carrom

@@ -8,8 +8,14 @@ namespace carrom {
 void ToastMessage::OnCreate() {
   if (Instance) return;
   Instance = this;
-  Listen(App::Current().store().WritesFailing, [this] {
+  Store& store = App::Current().store();
+  Listen(store.WritesFailing, [this] {
     showToastOnUiThread("Your progress cannot be saved just now. The disk may be full or read-only.");
+  });
+  Listen(store.DamageKeptAside, [this](bool rest_kept) {
+    showToastOnUiThread(
+        rest_kept ? "Some of your saved progress was damaged. All that could still be read has been kept."
+                  : "Some of your saved progress was damaged and could not be read.");
   });
 }
 

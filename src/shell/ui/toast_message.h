@@ -7,7 +7,8 @@
 
 namespace carrom {
 
-/// Shows toasts through the device. It also tells the player when the game cannot be saved.
+/// Shows toasts through the device. It also tells the player when the game cannot be saved, and
+/// when saved progress was found damaged.
 class ToastMessage final : public Component {
  public:
   static inline Handle<ToastMessage> Instance;
