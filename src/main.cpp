@@ -5,12 +5,14 @@
 #include "engine/app.h"
 #include "engine/core/device_clock.h"
 #include "engine/storage/folders.h"
+#include "engine/window/message_box.h"
 #include "engine/window/window.h"
 #include "platform/desktop/desktop_platform.h"
 #include "scenes/game.h"
 
 int main() {
   using namespace engine;
+  constexpr char kTitle[] = "Carrom";
   try {
     const SystemClock clock;
     const AppConfig config{.assets = FindAssets("carrom"),
@@ -21,10 +23,12 @@ int main() {
       platform::InstallDesktopPlatform();
       carrom::StartGame();
     };
-    RunInWindow({.title = "Carrom", .icon = "WindowIcon", .config = config, .start = start});
+    RunInWindow({.title = kTitle, .icon = "WindowIcon", .config = config, .start = start});
     return EXIT_SUCCESS;
   } catch (const FatalError& error) {
+    // Someone who started the game from the desktop sees no terminal.
     LogError(error.what());
+    ShowFatalError(kTitle, error.what());
     return EXIT_FAILURE;
   }
 }

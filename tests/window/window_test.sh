@@ -5,6 +5,7 @@ set -euo pipefail
 carrom=$1
 drive=$2
 source "$(dirname "$0")/../../tools/drive/mouse.sh"
+source "$(dirname "$0")/message_box.sh"
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 # The graphics drivers never free what they load.
@@ -36,7 +37,11 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 ((HEIGHT > WIDTH && HEIGHT <= 1080)) || fail "the window is ${WIDTH}x$HEIGHT on a 1920x1080 display"
 icon=$(xprop -id "$window" -f _NET_WM_ICON 32c _NET_WM_ICON)
 [[ $icon =~ ' = '[1-9][0-9]*', '[1-9] ]] || fail "the window has no icon: ${icon:0:100}"
-if refusal=$("$carrom" 2>&1); then fail "a second copy ran on the same saves"; fi
+"$carrom" 2>"$log.second" &
+second=$!
+close_box "$second"
+if wait "$second"; then fail "a second copy ran on the same saves"; fi
+refusal=$(<"$log.second")
 [[ $refusal == *"$saves"* ]] || fail "the second copy said: $refusal"
 xdotool windowunmap --sync "$window"
 sleep 1

@@ -1,0 +1,19 @@
+#include "engine/window/message_box.h"
+
+#include <string_view>
+
+#include <SDL.h>
+
+namespace engine {
+
+void ShowFatalError(const std::string& title, const std::string& message) {
+  // Only where SDL would show a window: not without a display, nor where it was told to draw on none.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver != "dummy" && driver != "offscreen") {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace engine
