@@ -13,6 +13,7 @@
 #include "match/controller/game_manager.h"
 #include "match/striker/striker.h"
 #include "minigame/lucky_shot/mini_game_ui_handler.h"
+#include "minigame/lucky_shot/prizes.h"
 #include "shell/data/keys.h"
 #include "shell/data/player_data_manager.h"
 #include "shell/data/wallet.h"
@@ -39,10 +40,10 @@ constexpr std::string_view kInviting[] = {
 
 /// The controls whose tap is a milestone, and its name in the report.
 constexpr std::pair<std::string_view, std::string_view> kMilestones[] = {
-    {"ChestTap", "chest ceremony"},
-    {"Spin", "wheel spun"},
-    {"SpinByVideo", "wheel spun"},
-    {"LuckyCollect", "lucky shot collected"}};
+    {"ChestTap", "chest ceremony"}, {"Spin", "wheel spun"}, {"SpinByVideo", "wheel spun"}};
+/// Counted when the prize leaves its Collect button, which a drag that ends on the button presses as well as
+/// a tap.
+constexpr std::string_view kPrizeCollected = "lucky shot collected";
 
 constexpr std::string_view kWatchAd = "AdClose";
 constexpr std::string_view kPulledIn = "striker pulled in ";
@@ -98,6 +99,7 @@ std::optional<std::string> Monkey::Unreached() const {
   for (const auto& [control, milestone] : kMilestones) {
     if (std::ranges::find(wanted, milestone) == wanted.end()) wanted.emplace_back(milestone);
   }
+  wanted.emplace_back(kPrizeCollected);
   for (const std::string_view board : kMatchBoards) wanted.push_back(fmt::format("{}{}", kPulledIn, board));
   for (const std::string_view board : {scene::kTutorial, scene::kLuckyShot}) {
     wanted.push_back(fmt::format("{}{}", kPulledIn, board));
@@ -113,6 +115,7 @@ void Monkey::Step(const MonkeyOptions& options) {
   const std::string here = driver_.SceneName();
   attention_.Count(here);
   report_.scenes = attention_.actions();
+  const int prize = UncollectedPrize();
   try {
     ++report_.actions[ChooseAndAct(options, here)];
   } catch (const DriveError& refusal) {
@@ -120,6 +123,9 @@ void Monkey::Step(const MonkeyOptions& options) {
     Remember(fmt::format("  refused: {}", refusal.what()));
   }
   report_.fault = Check();
+  // A restart pays a waiting prize too, but starts at home.
+  if (prize > 0 && driver_.IsRunning() && driver_.SceneName() == scene::kLuckyShot && UncollectedPrize() == 0)
+    ++report_.milestones[std::string(kPrizeCollected)];
   if (driver_.IsRunning()) CountWins();
   // A match against the computer is seldom given up to look for the way home: pass-and-play has the same
   // board.
@@ -358,14 +364,18 @@ void Monkey::PullStriker() {
   constexpr double kGentlePull = 150;
   constexpr double kAiming = 0.5;
   constexpr double kAimingAtThePrize = 0.8;
+  constexpr double kAimOff = 0.1;  // radians either way
+  constexpr double kCarefulAimOff = 0.03;
   if (!Striker::Instance || !Camera::Main || !Striker::Instance->node().IsShown()) return DragAnywhere();
   ++report_.milestones[fmt::format("{}{}", kPulledIn, driver_.SceneName())];
   const Vec2 from = Camera::Main->WorldToScreen(Striker::Instance->position());
-  // In the Lucky Shot a player aims at the queen, gently, most of the time. Elsewhere the pull is aimed at a
-  // piece now and then, a little off; else mostly back, away from the far side, or any way at all.
+  // In the Lucky Shot a player sends the queen to the target, gently and with care, most of the time.
+  // Elsewhere the pull is aimed at a piece now and then, a little off; else mostly back, away from the far
+  // side, or any way at all.
   const bool for_the_prize = driver_.SceneName() == scene::kLuckyShot && Chance(kAimingAtThePrize);
-  const std::optional<Vec2> piece = for_the_prize ? Queen() : Chance(kAiming) ? AnyPiece() : std::nullopt;
-  const double angle = piece         ? std::atan2(from.y - piece->y, from.x - piece->x) + Uniform(-0.1, 0.1)
+  const std::optional<Vec2> aim = for_the_prize ? PrizeAim() : Chance(kAiming) ? AnyPiece() : std::nullopt;
+  const double off = for_the_prize ? kCarefulAimOff : kAimOff;
+  const double angle = aim           ? std::atan2(from.y - aim->y, from.x - aim->x) + Uniform(-off, off)
                        : Chance(0.8) ? Uniform(0.2, 2.9)
                                      : Uniform(-3.2, 3.2);
   const double length = Uniform(0, for_the_prize ? kGentlePull : kLongestPull);
@@ -404,11 +414,21 @@ void Monkey::CountWins() {
   wins_ = wins;
 }
 
-std::optional<Vec2> Monkey::Queen() {
-  if (!BoardGeometry::Instance) return std::nullopt;
+std::optional<Vec2> Monkey::PrizeAim() {
+  const Handle<MiniGameTutorialUIHandler>& panel = MiniGameTutorialUIHandler::Instance;
+  if (!panel || !BoardGeometry::Instance || !Striker::Instance) return std::nullopt;
   const auto queens = BoardGeometry::Instance->GetPucks(CarromMenType::QUEEN);
   if (queens.empty() || !queens.front() || queens.front()->pIsPotted) return std::nullopt;
-  return Camera::Main->WorldToScreen(queens.front()->position());
+  const CarromMen& queen = *queens.front();
+  // The middle of the surface lies halfway between opposite pockets.
+  const auto& pockets = BoardGeometry::Instance->_Pockets;
+  const Vec2 middle = (pockets[0]->position() + pockets[2]->position()) / 2;
+  const Vec2 target =
+      middle + lucky_shot::TargetCentre(pockets.at(panel->layout().circleNo)->position() - middle);
+  const Vec2 run = target - queen.position();
+  // Where the striker meets her to send her along the run.
+  const Vec2 ghost = queen.position() - Normalized(run) * (queen.radius() + Striker::Instance->radius());
+  return Camera::Main->WorldToScreen(ghost);
 }
 
 std::optional<Vec2> Monkey::AnyPiece() {

@@ -112,8 +112,9 @@ class Monkey {
   Vec2 AnyPoint();
   /// Where one of the pieces on the board is on the screen, if there is a board.
   std::optional<Vec2> AnyPiece();
-  /// Where the queen is on the screen, if she is on the board.
-  std::optional<Vec2> Queen();
+  /// Where a player after the Lucky Shot's prize aims, on the screen: the side of the queen that sends her
+  /// towards the target's middle. None without a queen on the board.
+  std::optional<Vec2> PrizeAim();
   double Uniform(double low, double high) { return std::uniform_real_distribution(low, high)(random_); }
   bool Chance(double odds) { return Uniform(0, 1) < odds; }
 
