@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 #include <vector>
 
 #include "shell/scene_names.h"
@@ -14,7 +15,8 @@ constexpr std::string_view kScenes[] = {scene::kHome,       scene::kMatchMaking,
                                         scene::kLuckyShot};
 
 /// A match against the computer passes through the search for an opponent; pass-and-play starts at once. The
-/// Lucky Shot's entry is free once a day and else costs diamonds: its popup offers one or the other.
+/// Lucky Shot's entry is free once a day, for a video, and else costs diamonds: its popup offers one or the
+/// other.
 constexpr WayIn kWaysIn[] = {
     {scene::kMatchMaking, {"DiscPool", "Play"}, ""},
     {scene::kMatchMaking, {"CarromGame", "Play"}, ""},
@@ -30,9 +32,11 @@ constexpr WayIn kWaysIn[] = {
     {scene::kLuckyShot, {"LuckyShot", "LuckyPaid"}, ""},
 };
 
-/// The wheel, and a chest that is ready, can be opened now for diamonds or begin to unlock.
+/// The wheel, spun for a free spin or else for a video, and a chest that is ready, can be opened now for
+/// diamonds or begin to unlock.
 constexpr WayIn kTreats[] = {
     {"", {"PrizeWheel", "Spin"}, ""},
+    {"", {"PrizeWheel", "SpinByVideo"}, ""},
     {"", {"Chest0Ready", ""}, ""},
     {"", {"Chest1Ready", ""}, ""},
     {"", {"Chest2Ready", ""}, ""},
@@ -62,19 +66,28 @@ std::uint64_t Attention::Total() const {
                          [](std::uint64_t sum, const auto& scene) { return sum + scene.second; });
 }
 
+std::string_view Attention::Fewest(bool open_only) const {
+  // The first of the scenes is home, which is never shut: it has no way in.
+  std::string_view fewest = kScenes[0];
+  for (const std::string_view scene : kScenes) {
+    if (open_only && shut_.contains(scene)) continue;
+    if (actions_.at(std::string(scene)) < actions_.at(std::string(fewest))) fewest = scene;
+  }
+  return fewest;
+}
+
 std::pair<std::string, double> Attention::Least() const {
-  const auto least = std::ranges::min_element(
-      kScenes, {}, [this](std::string_view scene) { return actions_.at(std::string(scene)); });
+  const std::string least(Fewest(false));
   const std::uint64_t all = Total();
-  const std::uint64_t fewest = actions_.at(std::string(*least));
-  return {std::string(*least), all == 0 ? 0 : 100.0 * static_cast<double>(fewest) / static_cast<double>(all)};
+  const std::uint64_t fewest = actions_.at(least);
+  return {least, all == 0 ? 0 : 100.0 * static_cast<double>(fewest) / static_cast<double>(all)};
 }
 
 std::optional<std::string> Attention::Behind(const std::string& here) const {
   // Some lingering is natural: a scene is left for another only when it is well ahead of it.
   constexpr std::uint64_t kSlack = 20;
   constexpr std::uint64_t kSlackPerActions = 40;
-  const std::string least = Least().first;
+  const std::string least(Fewest(true));
   const auto count = [this](const std::string& scene) {
     const auto found = actions_.find(scene);
     return found == actions_.end() ? std::uint64_t{0} : found->second;
@@ -91,6 +104,22 @@ const WayIn* Attention::AnyTreat(const std::function<bool(std::string_view contr
   }
   if (offered.empty()) return nullptr;
   return offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random)];
+}
+
+const WayIn& Attention::WayOnOffer(const WayIn& way,
+                                   const std::function<bool(std::string_view control)>& on_offer) {
+  const auto shows = [&on_offer](const WayIn& some) {
+    return std::ranges::any_of(some.taps,
+                               [&](std::string_view tap) { return !tap.empty() && on_offer(tap); });
+  };
+  if (shows(way)) return way;
+  // A treat is known by the control that its way starts from.
+  const std::span<const WayIn> ways = way.scene.empty() ? std::span<const WayIn>(kTreats) : kWaysIn;
+  const auto other = std::ranges::find_if(ways, [&](const WayIn& some) {
+    return some.scene == way.scene && (!way.scene.empty() || some.taps.front() == way.taps.front()) &&
+           shows(some);
+  });
+  return other == ways.end() ? way : *other;
 }
 
 const WayIn& Attention::AnyWayInto(std::string_view scene, std::mt19937_64& random) {

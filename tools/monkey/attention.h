@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -29,13 +30,21 @@ class Attention {
 
   void Count(const std::string& scene) { ++actions_[scene]; }
   const std::map<std::string, std::uint64_t>& actions() const { return actions_; }
-  /// The scene with the fewest actions, once `here` has had clearly more than that one; none while `here` is
-  /// where attention is owed.
+  /// The scene with the fewest actions among those not shut, once `here` has had clearly more than that one;
+  /// none while `here` is where attention is owed.
   std::optional<std::string> Behind(const std::string& here) const;
-  /// The least visited scene and its share of all actions, in percent.
+  /// The least visited scene, shut or not, and its share of all actions, in percent.
   std::pair<std::string, double> Least() const;
+  /// Leaves `scene` out of `Behind` until `OpenAll`: its ways in open nothing for now.
+  void Shut(std::string_view scene) { shut_.emplace(scene); }
+  void OpenAll() { shut_.clear(); }
   /// One of the ways into `scene`, at random.
   static const WayIn& AnyWayInto(std::string_view scene, std::mt19937_64& random);
+  /// `way`, or another way into its scene, or to its treat, when none of `way`'s controls is on offer and one
+  /// of that way's is: the Lucky Shot's popup offers its free entry or its paid one, the wheel its free spin
+  /// or its video.
+  static const WayIn& WayOnOffer(const WayIn& way,
+                                 const std::function<bool(std::string_view control)>& on_offer);
   /// A way to one of the home screen's treats that are on offer, the wheel or a chest, at random; none when
   /// none is.
   static const WayIn* AnyTreat(const std::function<bool(std::string_view control)>& on_offer,
@@ -43,8 +52,11 @@ class Attention {
 
  private:
   std::uint64_t Total() const;
+  /// The scene with the fewest actions, the first of them in the game's order, among all or the open ones.
+  std::string_view Fewest(bool open_only) const;
 
   std::map<std::string, std::uint64_t> actions_;
+  std::set<std::string, std::less<>> shut_;
 };
 
 }  // namespace carrom

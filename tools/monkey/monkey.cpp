@@ -13,6 +13,7 @@
 #include "match/controller/game_manager.h"
 #include "match/striker/striker.h"
 #include "minigame/lucky_shot/mini_game_ui_handler.h"
+#include "minigame/lucky_shot/prizes.h"
 #include "shell/data/keys.h"
 #include "shell/data/player_data_manager.h"
 #include "shell/data/wallet.h"
@@ -39,10 +40,10 @@ constexpr std::string_view kInviting[] = {
 
 /// The controls whose tap is a milestone, and its name in the report.
 constexpr std::pair<std::string_view, std::string_view> kMilestones[] = {
-    {"ChestTap", "chest ceremony"},
-    {"Spin", "wheel spun"},
-    {"SpinByVideo", "wheel spun"},
-    {"LuckyCollect", "lucky shot collected"}};
+    {"ChestTap", "chest ceremony"}, {"Spin", "wheel spun"}, {"SpinByVideo", "wheel spun"}};
+/// Counted when the prize leaves its Collect button, which a drag that ends on the button presses as well as
+/// a tap.
+constexpr std::string_view kPrizeCollected = "lucky shot collected";
 
 constexpr std::string_view kWatchAd = "AdClose";
 constexpr std::string_view kPulledIn = "striker pulled in ";
@@ -50,6 +51,8 @@ constexpr std::string_view kPulledIn = "striker pulled in ";
 /// The scenes of the three variants' matches.
 constexpr std::string_view kMatchBoards[] = {scene::kDiscPool, scene::kCarromGame, scene::kFreeStyle};
 
+/// Seconds that a player gives what a tap or the back key opens to come in, at most.
+constexpr double kLongestLook = 1.5;
 /// Seconds that a player gives the pieces to settle after a shot, at most.
 constexpr double kLongestSettle = 6;
 
@@ -59,11 +62,22 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+/// Whether the control is a reward's doubled claim beside its plain one, named as that one followed by
+/// "Double": it wants a video, which wants the network, so the plain one is the surer way on.
+bool IsDoubledClaim(const ReachableControl& control, const std::vector<ReachableControl>& controls) {
+  constexpr std::string_view kDoubled = "Double";
+  const std::string_view name = control.name;
+  return name.ends_with(kDoubled) &&
+         std::ranges::find(controls, name.substr(0, name.size() - kDoubled.size()),
+                           &ReachableControl::name) != controls.end();
+}
+
 /// The homeward control that a tap would work now, if there is one.
 const ReachableControl* HomewardControl(const std::vector<ReachableControl>& controls) {
   for (const std::string_view word : kHomeward) {
     for (const auto& control : controls | std::views::reverse) {
-      if (Lower(control.name).find(word) != std::string::npos) return &control;
+      if (Lower(control.name).find(word) != std::string::npos && !IsDoubledClaim(control, controls))
+        return &control;
     }
   }
   return nullptr;
@@ -98,6 +112,7 @@ std::optional<std::string> Monkey::Unreached() const {
   for (const auto& [control, milestone] : kMilestones) {
     if (std::ranges::find(wanted, milestone) == wanted.end()) wanted.emplace_back(milestone);
   }
+  wanted.emplace_back(kPrizeCollected);
   for (const std::string_view board : kMatchBoards) wanted.push_back(fmt::format("{}{}", kPulledIn, board));
   for (const std::string_view board : {scene::kTutorial, scene::kLuckyShot}) {
     wanted.push_back(fmt::format("{}{}", kPulledIn, board));
@@ -111,8 +126,11 @@ std::optional<std::string> Monkey::Unreached() const {
 void Monkey::Step(const MonkeyOptions& options) {
   if (!driver_.IsRunning()) Restart();
   const std::string here = driver_.SceneName();
+  // Home is built again when it is next shown, and may then open what was shut.
+  if (here != scene::kHome) attention_.OpenAll();
   attention_.Count(here);
   report_.scenes = attention_.actions();
+  const int prize = UncollectedPrize();
   try {
     ++report_.actions[ChooseAndAct(options, here)];
   } catch (const DriveError& refusal) {
@@ -120,6 +138,9 @@ void Monkey::Step(const MonkeyOptions& options) {
     Remember(fmt::format("  refused: {}", refusal.what()));
   }
   report_.fault = Check();
+  // A restart pays a waiting prize too, but starts at home.
+  if (prize > 0 && driver_.IsRunning() && driver_.SceneName() == scene::kLuckyShot && UncollectedPrize() == 0)
+    ++report_.milestones[std::string(kPrizeCollected)];
   if (driver_.IsRunning()) CountWins();
   // A match against the computer is seldom given up to look for the way home: pass-and-play has the same
   // board.
@@ -182,7 +203,7 @@ std::string Monkey::Act() {
 }
 
 bool Monkey::Steer(const std::string& here) {
-  constexpr double kTreatOdds = 0.1;
+  constexpr double kTreatOdds = 0.25;
   if (here == scene::kHome && Chance(kTreatOdds)) {
     const std::vector<ReachableControl> controls = driver_.Controls();
     const auto on_offer = [&controls](std::string_view name) {
@@ -198,31 +219,43 @@ bool Monkey::Steer(const std::string& here) {
   if (IsPlayingTheComputer()) return false;
   const std::optional<std::string> behind = attention_.Behind(here);
   if (!behind) return false;
-  if (way_ == nullptr || way_->scene != *behind) way_ = &Attention::AnyWayInto(*behind, random_);
-  // On the way, the scene that it passes through is played as any other.
-  if (here == way_->through) return false;
+  // Home is reached by leaving where it is; every other scene by a way in from there.
+  if (*behind != scene::kHome) {
+    if (way_ == nullptr || way_->scene != *behind) way_ = &Attention::AnyWayInto(*behind, random_);
+    // On the way, the scene that it passes through is played as any other.
+    if (here == way_->through) return false;
+  }
   Remember("steer towards " + *behind);
   here == scene::kHome ? StepIn(*way_) : StepOut();
   return true;
 }
 
-void Monkey::StepIn(const WayIn& way) {
-  // A way that a dozen steps have not opened is closed for today: the player comes back tomorrow.
+void Monkey::StepIn(const WayIn& first) {
+  // A way that a dozen steps have not opened is shut for now (the day's free Lucky Shot is spent and the
+  // diamonds are too few, or its video wants the network). The player puts the game away until the next day,
+  // which the home screen begins when it is built again, and meanwhile goes elsewhere.
   constexpr int kMostSteps = 12;
   constexpr double kDay = 86'400;
+  const WayIn* way = &first;
   for (int step = 0; step < kMostSteps; ++step) {
     if (!driver_.IsRunning() || driver_.SceneName() != scene::kHome) return;
-    if (StepTowards(way) && way.scene.empty()) return;
+    const std::vector<ReachableControl> controls = driver_.Controls();
+    way = &Attention::WayOnOffer(*way, [&controls](std::string_view name) {
+      return std::ranges::find(controls, name, &ReachableControl::name) != controls.end();
+    });
+    // Kept, for a way that passes through a scene on the way.
+    if (!way->scene.empty()) way_ = way;
+    if (StepTowards(*way, controls) && way->scene.empty()) return;
   }
-  if (way.scene.empty()) return;
-  Remember("  back tomorrow");
+  if (way->scene.empty()) return;
+  Remember(fmt::format("  {} is shut until tomorrow", way->scene));
+  attention_.Shut(way->scene);
   way_ = nullptr;
   PutAway(kDay);
 }
 
-bool Monkey::StepTowards(const WayIn& way) {
+bool Monkey::StepTowards(const WayIn& way, const std::vector<ReachableControl>& controls) {
   constexpr double kWatchSeconds = 5;
-  const std::vector<ReachableControl> controls = driver_.Controls();
   const auto find = [&controls](std::string_view name) {
     return std::ranges::find(controls, name, &ReachableControl::name);
   };
@@ -239,8 +272,8 @@ bool Monkey::StepTowards(const WayIn& way) {
       return std::all_of(way.taps.rbegin(), tap, [](std::string_view later) { return later.empty(); });
     }
   }
-  // Something covers the way: a page, a popup, or the way is still coming in; or the treat is not on offer.
-  if (way.scene.empty() && find(way.taps.front()) == controls.end()) return true;
+  // Something covers the way: a page, a popup, or the way is still coming in, as a chest's popup after a tap
+  // on the chest.
   if (const auto tab = find("HomeTab"); tab != controls.end() && Chance(0.5)) {
     TapAndLook(*tab);
   } else if (const ReachableControl* control = HomewardControl(controls); control != nullptr && Chance(0.5)) {
@@ -256,10 +289,11 @@ void Monkey::StepOut() {
   if (const ReachableControl* control = HomewardControl(controls)) return TapAndLook(*control);
   Remember("  back");
   driver_.Back();
+  // Some screens, as the search for an opponent, cannot be left and go on by themselves.
+  driver_.Wait(Uniform(0, kLongestLook));
 }
 
 void Monkey::TapAndLook(const ReachableControl& control) {
-  constexpr double kLongestLook = 1.5;
   TapOn(control);
   driver_.Wait(Uniform(0, kLongestLook));
 }
@@ -358,14 +392,18 @@ void Monkey::PullStriker() {
   constexpr double kGentlePull = 150;
   constexpr double kAiming = 0.5;
   constexpr double kAimingAtThePrize = 0.8;
+  constexpr double kAimOff = 0.1;  // radians either way
+  constexpr double kCarefulAimOff = 0.03;
   if (!Striker::Instance || !Camera::Main || !Striker::Instance->node().IsShown()) return DragAnywhere();
   ++report_.milestones[fmt::format("{}{}", kPulledIn, driver_.SceneName())];
   const Vec2 from = Camera::Main->WorldToScreen(Striker::Instance->position());
-  // In the Lucky Shot a player aims at the queen, gently, most of the time. Elsewhere the pull is aimed at a
-  // piece now and then, a little off; else mostly back, away from the far side, or any way at all.
+  // In the Lucky Shot a player sends the queen to the target, gently and with care, most of the time.
+  // Elsewhere the pull is aimed at a piece now and then, a little off; else mostly back, away from the far
+  // side, or any way at all.
   const bool for_the_prize = driver_.SceneName() == scene::kLuckyShot && Chance(kAimingAtThePrize);
-  const std::optional<Vec2> piece = for_the_prize ? Queen() : Chance(kAiming) ? AnyPiece() : std::nullopt;
-  const double angle = piece         ? std::atan2(from.y - piece->y, from.x - piece->x) + Uniform(-0.1, 0.1)
+  const std::optional<Vec2> aim = for_the_prize ? PrizeAim() : Chance(kAiming) ? AnyPiece() : std::nullopt;
+  const double off = for_the_prize ? kCarefulAimOff : kAimOff;
+  const double angle = aim           ? std::atan2(from.y - aim->y, from.x - aim->x) + Uniform(-off, off)
                        : Chance(0.8) ? Uniform(0.2, 2.9)
                                      : Uniform(-3.2, 3.2);
   const double length = Uniform(0, for_the_prize ? kGentlePull : kLongestPull);
@@ -404,11 +442,21 @@ void Monkey::CountWins() {
   wins_ = wins;
 }
 
-std::optional<Vec2> Monkey::Queen() {
-  if (!BoardGeometry::Instance) return std::nullopt;
+std::optional<Vec2> Monkey::PrizeAim() {
+  const Handle<MiniGameTutorialUIHandler>& panel = MiniGameTutorialUIHandler::Instance;
+  if (!panel || !BoardGeometry::Instance || !Striker::Instance) return std::nullopt;
   const auto queens = BoardGeometry::Instance->GetPucks(CarromMenType::QUEEN);
   if (queens.empty() || !queens.front() || queens.front()->pIsPotted) return std::nullopt;
-  return Camera::Main->WorldToScreen(queens.front()->position());
+  const CarromMen& queen = *queens.front();
+  // The middle of the surface lies halfway between opposite pockets.
+  const auto& pockets = BoardGeometry::Instance->_Pockets;
+  const Vec2 middle = (pockets[0]->position() + pockets[2]->position()) / 2;
+  const Vec2 target =
+      middle + lucky_shot::TargetCentre(pockets.at(panel->layout().circleNo)->position() - middle);
+  const Vec2 run = target - queen.position();
+  // Where the striker meets her to send her along the run.
+  const Vec2 ghost = queen.position() - Normalized(run) * (queen.radius() + Striker::Instance->radius());
+  return Camera::Main->WorldToScreen(ghost);
 }
 
 std::optional<Vec2> Monkey::AnyPiece() {
@@ -451,6 +499,7 @@ void Monkey::PutAway(double seconds) {
 
 void Monkey::Restart() {
   Remember("restart");
+  attention_.OpenAll();
   driver_.Restart();
   driver_.SetNetwork(online_);
 }

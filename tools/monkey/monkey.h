@@ -68,11 +68,12 @@ class Monkey {
   /// Takes a step towards the scene that has fallen behind, if one has; says whether it did.
   bool Steer(const std::string& here);
   /// Walks the way in from the home screen, a step at a time, until another scene shows or the treat is
-  /// reached.
-  void StepIn(const WayIn& way);
-  /// Taps the furthest control of the way that shows, or clears what covers it; says whether the way's end
-  /// was tapped.
-  bool StepTowards(const WayIn& way);
+  /// reached; takes another way into the scene where the screen offers that one instead, and shuts the scene
+  /// for now when none opens.
+  void StepIn(const WayIn& first);
+  /// Taps the furthest of the way's `controls` that shows, or clears what covers it; says whether the way's
+  /// end was tapped.
+  bool StepTowards(const WayIn& way, const std::vector<ReachableControl>& controls);
   /// A step out of the present scene, towards home.
   void StepOut();
   /// Taps the control, and counts the milestone that it is.
@@ -112,8 +113,9 @@ class Monkey {
   Vec2 AnyPoint();
   /// Where one of the pieces on the board is on the screen, if there is a board.
   std::optional<Vec2> AnyPiece();
-  /// Where the queen is on the screen, if she is on the board.
-  std::optional<Vec2> Queen();
+  /// Where a player after the Lucky Shot's prize aims, on the screen: the side of the queen that sends her
+  /// towards the target's middle. None without a queen on the board.
+  std::optional<Vec2> PrizeAim();
   double Uniform(double low, double high) { return std::uniform_real_distribution(low, high)(random_); }
   bool Chance(double odds) { return Uniform(0, 1) < odds; }
 
