@@ -171,21 +171,28 @@ class RenderTest : public EngineTest, public testing::WithParamInterface<Offscre
     const DrawList list = ListOfScene();
     return Offscreen(*app, GetParam(), preset ? &list : nullptr).Draw(list);
   }
-  /// Moves `moving` to each place in turn, and checks that drawing only the changes, on a picture and on a
-  /// device that keeps it, gives the whole redraw.
+  /// Moves `moving` to each place in turn, and checks that drawing only the changes gives the whole redraw:
+  /// on a picture, on a device that keeps it, and on one that holds nothing of a frame once it is shown, as a
+  /// window's back buffer.
   void ExpectChangesDrawnAsWhole(Node& moving, std::initializer_list<Vec2> places) {
-    for (const bool kept : {false, true}) {
+    const struct {
+      const char* name;
+      void (Offscreen::*setup)();
+    } ways[] = {{"on a picture", nullptr},
+                {"kept", &Offscreen::DrawLikeAKeptWindow},
+                {"like a window", &Offscreen::DrawLikeAWindow}};
+    for (const auto& [name, setup] : ways) {
       Offscreen changes(*app, GetParam());
       Offscreen whole(*app, GetParam());
-      if (kept) {
-        changes.DrawLikeAKeptWindow();
-        whole.DrawLikeAKeptWindow();
+      if (setup != nullptr) {
+        (changes.*setup)();
+        (whole.*setup)();
       }
       for (const Vec2 place : places) {
         moving.SetPosition(place);
         const DrawList list = ListOfScene();
         ASSERT_TRUE(SamePixels(changes.DrawChanges(list), whole.Draw(list)))
-            << (kept ? "kept, " : "") << place.x << ", " << place.y;
+            << name << ", " << place.x << ", " << place.y;
       }
     }
   }
@@ -258,7 +265,7 @@ TEST_P(RenderTest, WhatAnOpaquePictureHalfHidesIsDrawnAgainWhereItShows) {
                                      Vec2{600, 600}, Vec2{720, 600}, Vec2{600, 860}, Vec2{300, 300}});
 }
 
-TEST_P(RenderTest, AWindowDrawsThePictureWholeAgainAfterAFrameThatWentStraightOnTheDevice) {
+TEST_P(RenderTest, AWindowShowsTheWholeRedrawWhileACurtainComesAndGoes) {
   AddBox(Scene().canvas(), {540, 960}, {1080, 1920}).Add<Block>(Color{0.5f, 0.5f, 0.5f});
   Node& moving = AddBox(Scene().canvas(), {300, 300}, {120, 120});
   moving.Add<Block>(Color{1, 0, 0});
@@ -267,25 +274,32 @@ TEST_P(RenderTest, AWindowDrawsThePictureWholeAgainAfterAFrameThatWentStraightOn
   Offscreen window(*app, GetParam());
   window.DrawLikeAWindow();
   Offscreen whole(*app, GetParam());
-  // The curtain comes and goes: those frames go straight on the device, and the picture falls behind them.
+  // The frames that the curtain comes and goes in change all of the picture, and are drawn whole; those
+  // between, in parts.
   const struct {
     Vec2 place;
     bool curtain;
-    bool on_the_picture;
-  } frames[] = {{{300, 300}, false, false},
-                {{320, 300}, false, true},
-                {{340, 300}, true, false},
-                {{360, 300}, false, true},
-                {{380, 300}, false, true}};
-  for (const auto& [place, curtained, on_the_picture] : frames) {
+  } frames[] = {{{300, 300}, false}, {{320, 300}, false}, {{340, 300}, true},
+                {{360, 300}, false}, {{380, 300}, false}, {{380, 300}, false}};
+  for (const auto& [place, curtained] : frames) {
     moving.SetPosition(place);
     curtain.SetActive(curtained);
     const DrawList list = ListOfScene();
-    const Bitmap drawn = window.DrawChanges(list);
-    if (!on_the_picture) continue;
-    const Bitmap expected = whole.Draw(list);
-    ASSERT_TRUE(SamePixels(drawn, expected)) << place.x;
+    ASSERT_TRUE(SamePixels(window.DrawChanges(list), whole.Draw(list)))
+        << place.x << (curtained ? ", curtained" : "");
   }
+}
+
+TEST_P(RenderTest, EdgesThroughTheMiddleOfPixelsFallOnTheSameRowsWhetherAFrameIsDrawnWholeOrInParts) {
+  // Thin bars whose edges run through the middle of a row or a column of pixels, as a border's often do at a
+  // window's scale, and a pixel there is filled by one side alone: at half size, from 100.5 to 102.5 down and
+  // on to 103.5, and from 100.5 to 101.5 across.
+  AddBox(Scene().canvas(), {400, 203}, {600, 4}).Add<Block>(Color{0.25f, 0.75f, 1});
+  AddBox(Scene().canvas(), {400, 206}, {600, 2}).Add<Block>(Color{1, 0.5f, 0});
+  AddBox(Scene().canvas(), {202, 700}, {2, 400}).Add<Block>(Color{1, 1, 0});
+  Node& moving = AddBox(Scene().canvas(), {700, 700}, {40, 40});
+  moving.Add<Block>(Color{1, 0, 0});
+  ExpectChangesDrawnAsWhole(moving, {Vec2{700, 700}, Vec2{720, 700}, Vec2{740, 700}});
 }
 
 TEST_P(RenderTest, APictureFlattenedToALineHidesNothing) {

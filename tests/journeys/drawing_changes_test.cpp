@@ -29,15 +29,16 @@ std::string Differences(const Bitmap& drawn, const Bitmap& expected) {
   return count == 0 ? "" : std::to_string(count) + " pixels differ; " + first.str();
 }
 
-/// Draws every frame of what it watches twice, again where it changed and whole, and compares them: once on a
-/// picture of the renderer's own and once on a device that keeps what is drawn on it, as a window's kept back
-/// buffer does. SDL's own renderer always draws whole, so these are drawn with OpenGL.
+/// Draws every frame of what it watches twice, again where it changed and whole, and compares them: on a
+/// picture of the renderer's own, on a device that keeps what is drawn on it, as a window's kept back buffer
+/// does, and on one that holds nothing of a frame once it is shown, as any other window's back buffer. SDL's
+/// own renderer always draws whole, so these are drawn with OpenGL.
 class DrawingChangesTest : public MatchTest {
  protected:
   /// As large as a window on a common display shows it.
   static constexpr Vec2 kScreen{540, 960};
 
-  DrawingChangesTest() : MatchTest(DriverOptions{.screen = kScreen}) {}
+  explicit DrawingChangesTest(Vec2 screen = kScreen) : MatchTest(DriverOptions{.screen = screen}) {}
 
   void Watch(double seconds) {
     for (double watched = 0; watched < seconds && !HasFatalFailure(); watched += kFrameSeconds) {
@@ -47,17 +48,17 @@ class DrawingChangesTest : public MatchTest {
   }
 
  private:
-  /// The same frames drawn again where they changed and whole, on a picture of the renderer's own or on a
-  /// device that keeps what is drawn on it.
+  /// The same frames drawn again where they changed and whole, both in one of the ways above.
   struct Pair {
-    explicit Pair(bool kept) {
-      if (!kept) return;
-      changes.DrawLikeAKeptWindow();
-      whole.DrawLikeAKeptWindow();
+    Pair(const char* name, void (Offscreen::*setup)()) : way(name) {
+      if (setup == nullptr) return;
+      (changes.*setup)();
+      (whole.*setup)();
     }
     void Compare(const DrawList& list, int frame) {
-      ASSERT_EQ(Differences(changes.DrawChanges(list), whole.Draw(list)), "") << "frame " << frame;
+      ASSERT_EQ(Differences(changes.DrawChanges(list), whole.Draw(list)), "") << way << ", frame " << frame;
     }
+    const char* way;
     Offscreen changes{App::Current(), Offscreen::Device::kBest};
     Offscreen whole{App::Current(), Offscreen::Device::kBest};
   };
@@ -65,16 +66,28 @@ class DrawingChangesTest : public MatchTest {
   void Compare() {
     DrawList list;
     BuildDrawList(Scene(), list);
-    if (!on_picture_) on_picture_.emplace(false);
-    if (!kept_) kept_.emplace(true);
-    on_picture_->Compare(list, frames_);
-    kept_->Compare(list, frames_);
+    if (pairs_.empty()) {
+      const std::pair<const char*, void (Offscreen::*)()> ways[] = {
+          {"on a picture", nullptr},
+          {"kept", &Offscreen::DrawLikeAKeptWindow},
+          {"like a window", &Offscreen::DrawLikeAWindow}};
+      for (const auto& [way, setup] : ways) pairs_.push_back(std::make_unique<Pair>(way, setup));
+    }
+    for (const auto& pair : pairs_) {
+      pair->Compare(list, frames_);
+      if (HasFatalFailure()) return;
+    }
     ++frames_;
   }
 
-  std::optional<Pair> on_picture_;
-  std::optional<Pair> kept_;
+  std::vector<std::unique_ptr<Pair>> pairs_;
   int frames_ = 0;
+};
+
+/// At the size that a window on a display 1080 pixels high opens with.
+class DrawingChangesInAWindowTest : public DrawingChangesTest {
+ protected:
+  DrawingChangesInAWindowTest() : DrawingChangesTest({558, 992}) {}
 };
 
 TEST_F(DrawingChangesTest, HomeSittingStill) {
@@ -132,6 +145,14 @@ TEST_F(DrawingChangesTest, AChestIsOpened) {
     TapAt(kScreen * Vec2{0.04f, 0.47f});
   }
   Watch(1);
+}
+
+TEST_F(DrawingChangesInAWindowTest, TheAchievementsAndTheDailyQuestsComeToRest) {
+  // Their progress bars have a thin rim, which the window's scale puts on the middle of a row of pixels.
+  Press("AchievementsTab");
+  Watch(1.5);
+  Press("ShowQuests");
+  Watch(1.5);
 }
 
 }  // namespace

@@ -77,6 +77,28 @@ sys.exit(0 if rows(a, first, last) != rows(b, first, last) else 1)
 END
 }
 
+# same_pictures A B: whether two pictures of the window taken by xwd hold the same pixels; if not, says where.
+same_pictures() {
+  python3 - "$@" <<'END'
+import struct, sys
+def pixels(path):
+    data = open(path, "rb").read()
+    fields = struct.unpack(">25I", data[:100])
+    start = fields[0] + fields[19] * 12  # past the header and the colour map
+    width, height, stride = fields[4], fields[5], fields[12]
+    return width, [data[start + y * stride:start + y * stride + width * 4] for y in range(height)]
+(width, a), (_, b) = pixels(sys.argv[1]), pixels(sys.argv[2])
+colour = lambda row, x: tuple(row[x * 4:x * 4 + 3][::-1])
+apart = [(x, y) for y, (p, q) in enumerate(zip(a, b)) if p != q
+         for x in range(width) if colour(p, x) != colour(q, x)]
+if apart:
+    (x, y), names = apart[0], [path.rsplit("/", 1)[-1] for path in sys.argv[1:3]]
+    print(f"{len(apart)} pixels differ, on rows {y} to {apart[-1][1]}; the first, ({x}, {y}), is "
+          f"{colour(a[y], x)} in {names[0]} and {colour(b[y], x)} in {names[1]}")
+sys.exit(1 if apart else 0)
+END
+}
+
 # expect_turning_rays: a frame drawn only where it changed reaches the window: once the home screen has come
 # in, the crest's rays turn there, in the top third.
 expect_turning_rays() {
@@ -123,6 +145,7 @@ press ShopTab HomeTab
 press_back
 press Confirm
 await_end
+kill "$guide_PID"
 grep -q '"_IsSfxOn":false' "$saves/DeviceData.pd" || fail "the setting was not saved"
 grep -q '"Value":5000' "$saves/DeviceData1.pd" || fail "the wallet was not saved"
 
@@ -133,3 +156,33 @@ set +m
 kill -INT "$pid"
 await_end
 grep -q '"_IsSfxOn":false' "$saves/DeviceData.pd" || fail "the setting was lost"
+rm -r "$saves"
+
+# expect_one_picture WAY: once the achievements have come in and rest, the window shows the same pixels after a
+# frame drawn in parts as after one drawn whole, which the pointer's leaving the window and coming back brings.
+# Their progress bars have a thin rim, which the window's scale puts on the middle of a row of pixels.
+expect_one_picture() {
+  take_mouse "$window" "$log" "$drive"
+  press AchievementsTab
+  sleep 3
+  xwd -silent -id "$window" -out "$XDG_DATA_HOME/parts.xwd"
+  xdotool mousemove --window "$window" -- -10 -10
+  sleep 0.5
+  point_at 540 960
+  sleep 3
+  xwd -silent -id "$window" -out "$XDG_DATA_HOME/whole.xwd"
+  difference=$(same_pictures "$XDG_DATA_HOME/parts.xwd" "$XDG_DATA_HOME/whole.xwd") ||
+    fail "$1, a frame drawn whole showed another picture than one drawn in parts: $difference"
+  kill "$guide_PID"
+  kill -TERM "$pid"
+  await_end
+  rm -r "$saves"
+}
+
+# Through GLX, which copies what changed from the kept back buffer, and through EGL, which swaps whole frames.
+start
+grep -q 'frames are shown by copying what changed' "$log" || fail "GLX swaps whole frames: $(<"$log")"
+expect_one_picture "through GLX"
+SDL_VIDEO_X11_FORCE_EGL=1 start
+! grep -q 'frames are shown by copying what changed' "$log" || fail "EGL keeps its back buffer"
+expect_one_picture "through EGL"

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// A texture the size of the device's output, drawn into in parts and copied to the device whole, so that a
-/// frame need draw only what has changed since the last.
+/// A texture the size of the device's output, into which every frame is drawn, whole or in parts, and which
+/// is copied to the device whole, so that a frame need draw only what has changed since the last.
 class Canvas {
  public:
   explicit Canvas(SDL_Renderer& device) : device_(device) {}

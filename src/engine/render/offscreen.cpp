@@ -36,6 +36,8 @@ struct Offscreen::Parts {
   sdl::Surface surface;
   sdl::Device device;
   std::optional<Renderer> renderer;
+  bool loses_output = false;
+  std::optional<Bitmap> shown;  ///< the last frame, where the device loses it
 };
 
 Offscreen::Offscreen(const App& app, Device device, const DrawList* first)
@@ -54,24 +56,33 @@ Offscreen::~Offscreen() = default;
 Bitmap Offscreen::Draw(const DrawList& list) {
   parts_->renderer->DrawEverything(list, parts_->Screen());
   parts_->renderer->Rest();
-  return Read();
+  return Read(true);
 }
 
 Bitmap Offscreen::DrawChanges(const DrawList& list) {
-  parts_->renderer->Draw(list, parts_->Screen());
+  const bool drew = parts_->renderer->Draw(list, parts_->Screen());
   parts_->renderer->Rest();
-  return Read();
+  return Read(drew);
 }
 
-void Offscreen::DrawLikeAWindow() { parts_->renderer->DrawWholeStraight(); }
+void Offscreen::DrawLikeAWindow() { parts_->loses_output = true; }
 
 void Offscreen::DrawLikeAKeptWindow() { parts_->renderer->DrawOnKeptDevice(); }
 
-Bitmap Offscreen::Read() const {
+Bitmap Offscreen::Read(bool drew) {
+  // Loud, so that what a frame leaves as it was stands out.
+  constexpr SDL_Color kLost{255, 0, 255, 255};
+  if (!drew && parts_->shown) return *parts_->shown;
   Bitmap picture(parts_->width, parts_->height);
-  if (SDL_RenderReadPixels(parts_->device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.data(),
-                           picture.pitch()) != 0) {
+  SDL_Renderer* device = parts_->device.get();
+  if (SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, picture.data(), picture.pitch()) != 0) {
     sdl::Fail("read the drawn picture");
+  }
+  if (parts_->loses_output) {
+    parts_->shown = picture;
+    SDL_RenderSetClipRect(device, nullptr);
+    SDL_SetRenderDrawColor(device, kLost.r, kLost.g, kLost.b, kLost.a);
+    SDL_RenderClear(device);
   }
   return picture;
 }

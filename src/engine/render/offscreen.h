@@ -26,7 +26,9 @@ class Offscreen {
   Bitmap Draw(const DrawList& list);
   /// Draws again only where `list` differs from the list last drawn, as a window does.
   Bitmap DrawChanges(const DrawList& list);
-  /// From now on draws straight on the device what changes most of the picture, as a window does.
+  /// From now on the device holds nothing of a frame once it has been read, as a window's back buffer holds
+  /// nothing once it has been shown, so every frame must put all of the picture there. What is read after a
+  /// list that draws nothing is the last frame, which the window goes on showing.
   void DrawLikeAWindow();
   /// From now on draws on the device itself, which keeps its picture, as a window whose back buffer is
   /// kept does.
@@ -34,7 +36,8 @@ class Offscreen {
 
  private:
   struct Parts;
-  Bitmap Read() const;
+  /// What the device shows after `drew`.
+  Bitmap Read(bool drew);
 
   std::unique_ptr<Parts> parts_;
 };

@@ -90,15 +90,15 @@ std::filesystem::path Renderer::FontsOf(const App& app) { return app.config().as
 
 bool Renderer::Draw(const DrawList& list, const Rect& viewport) {
   SetViewport(viewport);
-  if (draws_in_parts_ && !device_keeps_picture_ && canvas_.Fit()) Forget();
+  // A whole frame goes on the picture too, never straight on the output. A device may fill the pixels on an
+  // edge that runs level through the middle of a row on one side of that edge on its output and on the other
+  // in a texture, as OpenGL does, which counts the output's rows up from the bottom; a picture drawn the
+  // other way up to match still rounds the places of corners otherwise. Drawn straight, a whole frame would
+  // then show another picture than the same frame drawn in parts.
+  const bool on_picture = draws_in_parts_ && !device_keeps_picture_;
+  if (on_picture && canvas_.Fit()) Forget();
   if (shown_is_there_ && list == shown_) return false;
   std::vector<Rect> regions = ChangedRegions(list);
-  const Rect all = OutputBounds();
-  const bool whole = regions.size() == 1 && regions.front() == all;
-  const bool on_picture = draws_in_parts_ && !device_keeps_picture_ && !(whole && whole_goes_straight_);
-  // What went straight on the device never reached the picture.
-  if (on_picture && std::exchange(picture_is_behind_, false)) regions = {all};
-  if (!on_picture) picture_is_behind_ = true;
   RequestMissing(list, regions);
   if (on_picture) canvas_.Begin();
   for (const Rect& region : regions) DrawRegion(list, region);
@@ -157,9 +157,7 @@ std::vector<Rect> Renderer::ChangedRegions(const DrawList& list) {
   }
   for (Rect& change : changes) change = change.Intersection(all);
   std::vector<Rect> regions = JoinRegions(std::move(changes), kMostRegions);
-  // Drawn in parts, a window's picture is then copied to it whole; drawn whole, it goes straight there.
-  const float copying = whole_goes_straight_ && !device_keeps_picture_ ? AreaOf(all) : 0;
-  return CostOf(regions) + copying < CostOf({all}) ? regions : std::vector<Rect>{all};
+  return CostOf(regions) < CostOf({all}) ? regions : std::vector<Rect>{all};
 }
 
 std::vector<Renderer::Cover> Renderer::CoversIn(const DrawList& list,

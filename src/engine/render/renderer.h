@@ -32,11 +32,6 @@ class Renderer {
   bool Draw(const DrawList& list, const Rect& viewport);
   /// Draws every item of `list`, even those that others hide, on the whole picture: what `Draw` matches.
   void DrawEverything(const DrawList& list, const Rect& viewport);
-  /// From now on a list that changes most of the picture is drawn whole straight on the device, as it was
-  /// before there was a picture to keep: copying the picture costs a window without a graphics card about a
-  /// third of a processor at sixty frames a second. The picture is then drawn whole again when changes come
-  /// that are worth drawing in parts. For a window, whose device is shown and not read.
-  void DrawWholeStraight() { whole_goes_straight_ = true; }
   /// From now on the device keeps what is drawn on it from one frame to the next, as a window's back buffer
   /// that is copied to the window and never swapped: it is then the picture itself, and drawing in parts
   /// needs no copy. What `Draw` changed is in `drawn`.
@@ -123,8 +118,6 @@ class Renderer {
   std::vector<Rect> next_footprints_;  ///< of those of the list being drawn
   std::vector<Cover> covers_;          ///< in the list being drawn
   bool skips_hidden_ = true;
-  bool whole_goes_straight_ = false;
-  bool picture_is_behind_ = false;  ///< the last list was drawn straight on the device, not on the picture
   bool device_keeps_picture_ = false;
   std::vector<Rect> drawn_;
 };

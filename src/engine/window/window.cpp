@@ -40,8 +40,6 @@ class Host final : public Object {
     if (kept_) {
       renderer_->DrawOnKeptDevice();
       Log("frames are shown by copying what changed to the window");
-    } else {
-      renderer_->DrawWholeStraight();
     }
     Show();
     // Only now, because a sound server can be slow to answer.
