@@ -90,7 +90,8 @@ std::filesystem::path Renderer::FontsOf(const App& app) { return app.config().as
 
 bool Renderer::Draw(const DrawList& list, const Rect& viewport) {
   SetViewport(viewport);
-  // A whole frame goes on the picture too, never straight on the output. A device may fill the pixels on an
+  // Where frames are drawn in parts on a picture, a whole frame goes there too, never straight on the output
+  // (SDL's software renderer has no picture and draws every frame whole). A device may fill the pixels on an
   // edge that runs level through the middle of a row on one side of that edge on its output and on the other
   // in a texture, as OpenGL does, which counts the output's rows up from the bottom; a picture drawn the
   // other way up to match still rounds the places of corners otherwise. Drawn straight, a whole frame would
