@@ -1,7 +1,8 @@
 # The outside libraries, all from Debian packages (see scripts/setup).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
-pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
+# 3.37 brings the pragmas that tell a table's shape.
+pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3>=3.37)
 # Loaded while the game runs (see engine/core/shared_library.h), so only their headers are needed to build.
 pkg_check_modules(MIXER REQUIRED sdl2 SDL2_mixer)
 pkg_check_modules(CURL REQUIRED libcurl)

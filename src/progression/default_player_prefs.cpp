@@ -83,7 +83,8 @@ void DefaultPlayerPrefs::OnCreate() {
 }
 
 void DefaultPlayerPrefs::EquipMentAllDataReset() {
-  if (!PlayerDataManager::pInstance->IsRecovered()) {
+  // After damage the wallet is what the files still held, or a new guest's.
+  if (!App::Current().store().HasLostValues()) {
     keys::DefaultDiamondValue.Set(kFirstDiamonds);
     PlayerDataManager::pPlayerData().Currency.DiamondValue = kFirstDiamonds;
   }

@@ -1,6 +1,7 @@
 // A veteran's save, damaged as a disk, a crash of another program or a hand can damage it: whatever can still
 // be read of it is kept.
 #include <cstring>
+#include <random>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -192,10 +193,12 @@ TEST_F(DamagedSavesTest, ADamagedStoreKeepsEveryRowThatStillReads) {
   const std::int64_t top = pages.Numbers("SELECT rootpage FROM sqlite_schema WHERE name = 'prefs'")[0];
   const std::vector<std::int64_t> leaves =
       pages.Numbers("SELECT pageno FROM dbstat WHERE name = 'prefs' AND pagetype = 'leaf'");
-  ASSERT_GE(leaves.size(), 3u);
+  ASSERT_GE(leaves.size(), 5u);
   const std::int64_t leaf = leaves[leaves.size() / 2];
-  const auto rows_on_leaf = static_cast<std::size_t>(
-      pages.Numbers(fmt::format("SELECT ncell FROM dbstat WHERE name = 'prefs' AND pageno = {}", leaf))[0]);
+  const auto rows_on = [&pages](std::int64_t page) {
+    return static_cast<std::size_t>(
+        pages.Numbers(fmt::format("SELECT ncell FROM dbstat WHERE name = 'prefs' AND pageno = {}", page))[0]);
+  };
   const std::vector<std::int64_t> rows = pages.Numbers("SELECT rowid FROM prefs");
   const Store::Values after_sound_start = ValuesAfterAStart();
 
@@ -212,7 +215,13 @@ TEST_F(DamagedSavesTest, ADamagedStoreKeepsEveryRowThatStillReads) {
        },
        0},
       {"a page of the table overwritten",
-       [&](std::string& file) { Overwrite(file, StartOfPage(leaf), 4096); }, rows_on_leaf},
+       [&](std::string& file) { Overwrite(file, StartOfPage(leaf), 4096); }, rows_on(leaf)},
+      {"three pages of the table overwritten, around a sound one",
+       [&](std::string& file) {
+         for (const std::int64_t page : {leaves[0], leaves[1], leaves[3]})
+           Overwrite(file, StartOfPage(page), 4096);
+       },
+       rows_on(leaves[0]) + rows_on(leaves[1]) + rows_on(leaves[3])},
       {"12 bytes flipped among the pointers of the table's top page",
        [&](std::string& file) { Flip(file, StartOfPage(top) + kPointers, 12); }, std::string::npos},
       {"12 bytes flipped among the rows of a page of the table",
@@ -245,6 +254,32 @@ TEST_F(DamagedSavesTest, ADamagedStoreKeepsEveryRowThatStillReads) {
     EXPECT_EQ(std::tuple(Player().Level, wallet::Coins(), wallet::Diamonds()),
               std::tuple(42, 250'005'000., 40'005))
         << name;
+  }
+}
+
+TEST_F(DamagedSavesTest, SmallDamageAnywhereInThePagesOfTheTableCostsOnlyWhatCannotBeRead) {
+  const std::string sound = SoundContents(kDatabase);
+  RawDatabase pages(sound_.path() / kDatabase);
+  const std::vector<std::int64_t> table = pages.Numbers("SELECT pageno FROM dbstat WHERE name = 'prefs'");
+  const std::vector<std::int64_t> rows = pages.Numbers("SELECT rowid FROM prefs");
+  std::mt19937 random(7);
+  const auto any = [&random](std::size_t least, std::size_t most) {
+    return std::uniform_int_distribution<std::size_t>(least, most)(random);
+  };
+  // A few short runs of bytes made anything, on one page: as random writes into the file would leave it.
+  for (int damage = 0; damage < 60; ++damage) {
+    std::string damaged = sound;
+    const std::size_t page = StartOfPage(table[any(0, table.size() - 1)]);
+    for (std::size_t run = any(1, 6); run > 0; --run) {
+      const std::size_t at = page + any(0, damage % 2 == 0 ? 4095 : 200);
+      const std::size_t end = std::min(at + any(1, 4), damaged.size());
+      for (std::size_t i = at; i < end; ++i) damaged[i] = static_cast<char>(any(0, 255));
+    }
+    Put(kDatabase, damaged);
+    // A row that can be looked up by its number alone is kept with what that look-up reads.
+    EXPECT_THAT(Store(options().data).values(),
+                IsSupersetOf(RawDatabase(File(kDatabase)).RowsReadOneByOne(rows)))
+        << "damage " << damage;
   }
 }
 
@@ -333,7 +368,7 @@ TEST_F(DamagedSavesTest, ARecordWithNothingOfItsOwnIsKeptAsideAndTheRestStands) 
     // The mirror in the store keeps the name and the wallet.
     EXPECT_EQ(std::tuple(Player().Level, wallet::Coins(), wallet::Diamonds()),
               std::tuple(1, 250'005'000., 40'005));
-    EXPECT_EQ(Purchases(sound_values_), 89);
+    EXPECT_EQ(Purchases(App::Current().store().values()), 89);
   }
 }
 

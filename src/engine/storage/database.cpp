@@ -1,6 +1,8 @@
 #include "engine/storage/database.h"
 
 #include <limits>
+#include <set>
+#include <vector>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -147,9 +149,10 @@ bool Database::HasOurShape() {
 
 Store::Values Database::Salvage() {
   Store::Values values;
+  std::set<std::int64_t> read;
   try {
     for (std::optional<std::int64_t> from = kFirstRow; from;) {
-      const std::optional<std::int64_t> broken = SalvageFrom(*from, values);
+      const std::optional<std::int64_t> broken = SalvageFrom(*from, values, read);
       from = broken ? NextReadableRow(*broken) : std::nullopt;
     }
   } catch (const StorageError& error) {
@@ -157,27 +160,57 @@ Store::Values Database::Salvage() {
     LogError(error.what());
     ScanAsFarAsItReads(values);
   }
+  LookUpIndexedRows(read, values);
   return values;
 }
 
-std::optional<std::int64_t> Database::SalvageFrom(std::int64_t from, Store::Values& values) {
+std::optional<std::int64_t> Database::SalvageFrom(std::int64_t from, Store::Values& values,
+                                                  std::set<std::int64_t>& read) {
   Statement rows(*this, kRowsFrom);
   rows.Bind(1, from);
-  std::int64_t last = from;
+  std::optional<std::int64_t> last;
   try {
     while (rows.Step()) {
-      last = rows.Int(0);
+      const std::int64_t number = rows.Int(0);
+      // A row number out of order was read from damage, and so is no row.
+      if (number < from || (last && number <= *last)) return last.value_or(from);
+      last = number;
+      read.insert(number);
       rows.AddRowTo(values);
     }
     return std::nullopt;
   } catch (const DamagedDatabase&) {
-    return last;
+    return last.value_or(from);
+  }
+}
+
+// The key's index holds the numbers of all rows apart from the table itself, so that a row on a sound page
+// that the leaps went past can still be found.
+void Database::LookUpIndexedRows(const std::set<std::int64_t>& read, Store::Values& values) {
+  std::vector<std::int64_t> numbers;
+  try {
+    Statement index(*this,
+                    "SELECT rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE key IS NOT NULL");
+    while (index.Step()) numbers.push_back(index.Int(0));
+  } catch (const StorageError&) {
+    // No such index, or as much of it as could be read.
+  }
+  for (const std::int64_t number : numbers) {
+    if (read.contains(number)) continue;
+    try {
+      Statement row(*this, "SELECT rowid, key, value FROM prefs WHERE rowid = ?");
+      row.Bind(1, number);
+      if (row.Step()) row.AddRowTo(values);
+    } catch (const DamagedDatabase&) {
+      // On a damaged page.
+    }
   }
 }
 
 // SQLite finds a row by its number through the pages above it, so a search from a number that lies on a
-// damaged page fails, and one from past that page succeeds. The search leaps ever further, then closes in
-// on the first number that can be read from.
+// damaged page fails, or finds a row out of order, and one from past that page mostly succeeds. The search
+// leaps ever further, then closes in on the first number that can be read from. A sound page narrower than a
+// leap, between damaged ones, may be passed over; the key's index finds its rows.
 std::optional<std::int64_t> Database::NextReadableRow(std::int64_t broken) {
   // SQLite numbers rows from 1, so the leaps need not start any lower.
   broken = std::max<std::int64_t>(broken, 0);
@@ -210,8 +243,7 @@ bool Database::CanReadFrom(std::int64_t from) {
   try {
     Statement rows(*this, kRowsFrom);
     rows.Bind(1, from);
-    rows.Step();
-    return true;
+    return !rows.Step() || rows.Int(0) >= from;
   } catch (const DamagedDatabase&) {
     return false;
   }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "engine/storage/files.h"
 #include "engine/storage/store.h"
@@ -41,12 +42,16 @@ class Database {
   class Statement;
 
   bool HasOurShape();
-  /// Reads on from the row numbered `from`, into `values`, as far as the rows can be read; returns the number
-  /// of the row that could not be, or nothing when the table was read to its end.
-  std::optional<std::int64_t> SalvageFrom(std::int64_t from, Store::Values& values);
+  /// Reads on from the row numbered `from`, into `values`, as far as the rows can be read in order, and notes
+  /// their numbers in `read`; returns the number of the last row read (or `from`), or nothing when the table
+  /// was read to its end.
+  std::optional<std::int64_t> SalvageFrom(std::int64_t from, Store::Values& values,
+                                          std::set<std::int64_t>& read);
+  /// Looks up one by one the rows that the key's index knows of and that are not in `read`.
+  void LookUpIndexedRows(const std::set<std::int64_t>& read, Store::Values& values);
   /// The first row number after `broken` from which the table can be read again; nothing when there is none.
   std::optional<std::int64_t> NextReadableRow(std::int64_t broken);
-  /// Whether the table can be read from the row numbered `from`.
+  /// Whether the table can be read from the row numbered `from`, in order.
   bool CanReadFrom(std::int64_t from);
   void ScanAsFarAsItReads(Store::Values& values);
   void Execute(const char* sql);

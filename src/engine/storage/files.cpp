@@ -69,7 +69,7 @@ void ReplaceFile(const fs::path& file, std::string_view contents) {
   throw StorageError(fmt::format("cannot write {}: {}", file.string(), reason));
 }
 
-void MoveAside(const fs::path& file) {
+fs::path MoveAside(const fs::path& file) {
   std::error_code error;
   fs::path aside = file.string() + kDamagedSuffix;
   for (int number = 2; fs::exists(aside, error); ++number) {
@@ -78,6 +78,7 @@ void MoveAside(const fs::path& file) {
   fs::rename(file, aside, error);
   if (error) throw StorageError(fmt::format("cannot move {} aside: {}", file.string(), error.message()));
   LogError(fmt::format("{} is damaged and has been kept as {}", file.string(), aside.filename().string()));
+  return aside;
 }
 
 bool HasBeenMovedAside(const fs::path& file) {

@@ -37,9 +37,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// Throws a `StorageError`.
 void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
 
-/// Renames `file` to `<name>.damaged`, numbered if that is taken.
+/// Renames `file` to `<name>.damaged`, numbered if that is taken, and returns that path.
 /// Throws a `StorageError`.
-void MoveAside(const std::filesystem::path& file);
+std::filesystem::path MoveAside(const std::filesystem::path& file);
 bool HasBeenMovedAside(const std::filesystem::path& file);
 
 /// Keeps other processes out of a folder for as long as it lives. A crash releases it too.

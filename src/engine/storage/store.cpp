@@ -106,6 +106,8 @@ void Store::Commit() {
     MoveDamagedAside();
     WriteChanges();
     failing_ = false;
+    // Only now has what was kept of the damage been written.
+    if (damage_to_tell_) DamageKeptAside.Raise(*std::exchange(damage_to_tell_, std::nullopt));
   } catch (const StorageError& error) {
     database_.reset();
     if (std::exchange(failing_, true)) return;
@@ -115,15 +117,24 @@ void Store::Commit() {
 }
 
 void Store::MoveDamagedAside() {
-  if (damaged_files_.empty()) return;
-  bool kept = false;
   while (!damaged_files_.empty()) {
     const auto& [name, kept_of_it] = *damaged_files_.begin();
-    if (Exists(folder_ / name)) MoveAside(folder_ / name);
-    kept = kept || kept_of_it;
+    if (const std::filesystem::path file = folder_ / name; Exists(file)) {
+      const std::filesystem::path aside = MoveAside(file);
+      if (name == kDatabaseName) KeepLogWith(file, aside);
+    }
+    damage_to_tell_ = damage_to_tell_.value_or(false) || kept_of_it;
     damaged_files_.erase(damaged_files_.begin());
   }
-  DamageKeptAside.Raise(kept);
+}
+
+// A new database beside the old one's log would throw the log away, and with it the newest rows.
+void Store::KeepLogWith(const std::filesystem::path& database, const std::filesystem::path& aside) {
+  std::error_code error;
+  if (Exists(database.string() + "-wal")) {
+    std::filesystem::rename(database.string() + "-wal", aside.string() + "-wal", error);
+  }
+  std::filesystem::remove(database.string() + "-shm", error);
 }
 
 void Store::WriteChanges() {

@@ -69,6 +69,8 @@ class Store {
  private:
   void LoadValues();
   void MoveDamagedAside();
+  /// Moves the write-ahead log of the database kept aside at `aside` along with it.
+  static void KeepLogWith(const std::filesystem::path& database, const std::filesystem::path& aside);
   void WriteChanges();
   Database& Connection();
 
@@ -80,6 +82,8 @@ class Store {
   std::map<std::string, std::string> unsaved_files_;
   /// By name: whether something of the file was kept.
   std::map<std::string, bool> damaged_files_;
+  /// Damaged files have been moved aside and the player not yet told: whether something of them was kept.
+  std::optional<bool> damage_to_tell_;
   bool lost_values_ = false;
   bool failing_ = false;
   double next_try_ = 0;

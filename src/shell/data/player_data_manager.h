@@ -23,8 +23,6 @@ class PlayerDataManager final : public Component {
   /// Has the record written at the end of this frame, changed or not.
   void SavePlayerData();
   void SaveDeviceData();
-  /// The store was lost to damage, and this run has taken the name and the wallet from the player's file.
-  bool IsRecovered() const { return recovered_; }
 
  private:
   void OnCreate() override;
@@ -42,6 +40,7 @@ class PlayerDataManager final : public Component {
   // What the files hold; nothing for a file that has yet to be written.
   std::optional<PlayerData> saved_player_;
   std::optional<DeviceData> saved_device_;
+  /// The store lost values to damage, and this run has taken the name and the wallet from the player's file.
   bool recovered_ = false;
 };
 
