@@ -20,7 +20,7 @@ source "$(dirname "$0")/message_box.sh"
 mkdir -p "$XDG_DATA_HOME/carrom/prefs.db"
 "$carrom" 2>"$log" &
 pid=$!
-close_box "$pid"
+close_box "$pid" "$log"
 status=0
 wait "$pid" || status=$?
 pid=

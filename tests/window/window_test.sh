@@ -39,7 +39,7 @@ icon=$(xprop -id "$window" -f _NET_WM_ICON 32c _NET_WM_ICON)
 [[ $icon =~ ' = '[1-9][0-9]*', '[1-9] ]] || fail "the window has no icon: ${icon:0:100}"
 "$carrom" 2>"$log.second" &
 second=$!
-close_box "$second"
+close_box "$second" "$log.second"
 if wait "$second"; then fail "a second copy ran on the same saves"; fi
 refusal=$(<"$log.second")
 [[ $refusal == *"$saves"* ]] || fail "the second copy said: $refusal"
