@@ -12,6 +12,7 @@
 #include "shell/data/player_data_manager.h"
 #include "shell/data/record_format.h"
 #include "shell/data/wallet.h"
+#include "support/save_files.h"
 #include "support/scripted_game_test.h"
 
 namespace carrom {
@@ -22,9 +23,6 @@ using testing::Contains;
 using testing::IsSupersetOf;
 using testing::Not;
 
-constexpr char kPlayerFile[] = "DeviceData1.pd";
-constexpr char kDeviceFile[] = "DeviceData.pd";
-constexpr char kDatabase[] = "prefs.db";
 constexpr char kCannotSave[] = "Your progress cannot be saved just now. The disk may be full or read-only.";
 constexpr char kRestKept[] =
     "Some of your saved progress was damaged. All that could still be read has been kept.";

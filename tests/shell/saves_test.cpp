@@ -10,6 +10,7 @@
 #include "shell/data/player_data_manager.h"
 #include "shell/data/record_format.h"
 #include "shell/scene_names.h"
+#include "support/save_files.h"
 #include "support/scripted_game_test.h"
 
 namespace carrom {
@@ -19,10 +20,6 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::SizeIs;
-
-constexpr char kPlayerFile[] = "DeviceData1.pd";
-constexpr char kDeviceFile[] = "DeviceData.pd";
-constexpr char kDatabase[] = "prefs.db";
 
 /// While it lives, not a byte can be written to any file.
 class FullDisk {

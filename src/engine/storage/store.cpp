@@ -23,6 +23,16 @@ bool ShowsEarlierDamage(const std::filesystem::path& database) {
   return Exists(database) ? std::filesystem::is_empty(database, error) : HasBeenMovedAside(database);
 }
 
+/// Moves the write-ahead log of `database`, kept aside at `aside`, along with it: a new database beside the
+/// old one's log would throw the log away, and with it the newest rows.
+void KeepLogWith(const std::filesystem::path& database, const std::filesystem::path& aside) {
+  std::error_code error;
+  if (Exists(database.string() + "-wal")) {
+    std::filesystem::rename(database.string() + "-wal", aside.string() + "-wal", error);
+  }
+  std::filesystem::remove(database.string() + "-shm", error);
+}
+
 /// All that can still be read of a damaged database.
 Store::Values SalvageValues(const std::filesystem::path& file) {
   try {
@@ -126,15 +136,6 @@ void Store::MoveDamagedAside() {
     damage_to_tell_ = damage_to_tell_.value_or(false) || kept_of_it;
     damaged_files_.erase(damaged_files_.begin());
   }
-}
-
-// A new database beside the old one's log would throw the log away, and with it the newest rows.
-void Store::KeepLogWith(const std::filesystem::path& database, const std::filesystem::path& aside) {
-  std::error_code error;
-  if (Exists(database.string() + "-wal")) {
-    std::filesystem::rename(database.string() + "-wal", aside.string() + "-wal", error);
-  }
-  std::filesystem::remove(database.string() + "-shm", error);
 }
 
 void Store::WriteChanges() {

@@ -69,8 +69,6 @@ class Store {
  private:
   void LoadValues();
   void MoveDamagedAside();
-  /// Moves the write-ahead log of the database kept aside at `aside` along with it.
-  static void KeepLogWith(const std::filesystem::path& database, const std::filesystem::path& aside);
   void WriteChanges();
   Database& Connection();
 
