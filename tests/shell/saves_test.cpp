@@ -112,7 +112,7 @@ TEST_F(SavesTest, ADamagedFileIsKeptAsideAndTheMirrorRestoresTheWallet) {
   wallet::Credit({700, 2});
   int count = 0;
   for (const std::string& damage : std::vector<std::string>{
-           "", R"({"Level":7,"XP)", "[]", R"({"Level":0})", R"({"Level":"7"})", R"({"Level":99999999999})",
+           "", R"({"Level":7)", "[]", R"({"Level":0})", R"({"Level":"7"})", R"({"Level":99999999999})",
            R"({"XP":1e60})", R"({"Currency":{"Value":-1}})", R"({"Info":3})",
            R"({"GameStats":{"RecentGames":[true]}})", std::string(100'000, '[')}) {
     RestartWith(kPlayerFile, damage);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/utf8.h"
+#include "shell/data/salvaged_json.h"
 #include "shell/data/ticks.h"
 
 namespace carrom {
@@ -141,16 +142,17 @@ void Read(const Json& json, T& record, Tally& tally) {
   tally.dropped += static_cast<int>(json.size() - known);
 }
 
-/// Reads into a record of defaults; nothing at all is taken from text that is no object or that holds none of
-/// the record's members.
+/// Reads into a record of defaults what can be read of the text, however it is broken; nothing at all is
+/// taken from text that begins no object or that holds none of the record's members.
 template <Record T>
 engine::Store::Reading Parse(std::string_view text, T& record, const std::function<void(T&, Tally&)>& mend) {
-  const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!json.is_object()) return engine::Store::Reading::kNone;
+  const std::optional<SalvagedObject> salvaged = SalvageObject(text);
+  if (!salvaged) return engine::Store::Reading::kNone;
   T parsed;
   Tally tally;
-  Read(json, parsed, tally);
+  Read(salvaged->members, parsed, tally);
   if (tally.taken == 0) return engine::Store::Reading::kNone;
+  if (!salvaged->whole) ++tally.dropped;
   if (mend) mend(parsed, tally);
   record = std::move(parsed);
   return tally.dropped == 0 ? engine::Store::Reading::kWhole : engine::Store::Reading::kPart;
