@@ -77,7 +77,8 @@ UIResultScreen::Side AddSide(Node& column, float side, Node& victory) {
   bubble.order = kPanelOrder + 2;
   bubble.Hide();
   kit::PopIn(bubble);
-  return {.name = kit::Text(plate, "", at::Fill(24, 0, 24, 0), theme::kButton.Sized(44)),
+  return {.name = kit::Text(plate, "", at::Fill(24, 0, 24, 0),
+                            theme::kButton.Sized(44).AtLeast(theme::kLeastName)),
           .portrait = portrait,
           .victory = victory,
           .coins = coins,
