@@ -2,6 +2,7 @@
 #include "engine/graphics/placement.h"
 #include "engine/input/input.h"
 #include "engine/render/lettering.h"
+#include "engine/ui/scroll_view.h"
 #include "selfplay/match_setup.h"
 #include "shell/data/keys.h"
 #include "shell/data/player_data_manager.h"
@@ -125,6 +126,21 @@ TEST_F(ProfileTest, ALongNameIsCutShortInTheHeadersNotShrunkBelowTheTextsBesideI
     const Drawn& smallest = *std::ranges::min_element(others, {}, &Drawn::em);
     EXPECT_GE(own.em, smallest.em - 0.01f) << within << ": the name beside " << smallest.text;
   }
+}
+
+TEST_F(ProfileTest, TheShopsListsOpenAtTheirTop) {
+  const auto offset = [] { return Scene().Find("AvatarList")->Get<ScrollView>()->offset(); };
+  Press("Profile");
+  App::Current().input().TurnWheel({540, 1500}, -3);
+  Wait(1);
+  EXPECT_GT(offset(), 0);
+  Press("FramesTab");
+  Press("AvatarsTab");
+  EXPECT_EQ(offset(), 0);
+  App::Current().input().TurnWheel({540, 1500}, -3);
+  Back();
+  Press("Profile");
+  EXPECT_EQ(offset(), 0);
 }
 
 TEST_F(ProfileTest, TheMatchUnderWayHasNoDotYet) {
