@@ -37,7 +37,7 @@ UIMatchMaking::Side FillSide(Node& column, Node& card, float side) {
   fee.root->Hide();
   kit::PopIn(*fee.root);
 
-  return {.name = kit::Text(card, "", at::Bottom(0, -74, 380, 70), theme::kButton),
+  return {.name = kit::Text(card, "", at::Bottom(0, -74, 380, 70), theme::kButton.AtLeast(theme::kLeastName)),
           .portrait = kit::Portrait(card, kPortrait),
           .fee_panel = fee.root,
           .fee = fee.amount,

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/clip_player.h"
@@ -45,14 +47,30 @@ TEST(BitmapTest, ShrinkingAndFilteringTakeNoColourFromClearPixels) {
   EXPECT_THAT(shrunk.Row(0), ElementsAre(Pixel{255, 0, 0, 85}, Pixel{255, 0, 0, 0}));
 }
 
+/// A text laid out in a box, and what should come of it.
+struct LayoutCase {
+  const char* text;
+  bool wraps;
+  Vec2 box;
+  std::vector<std::string> lines;
+  float size;
+};
+
+/// Lays out each case in a font of size 10 in which every character is 1 em wide.
+void ExpectLayouts(std::span<const LayoutCase> cases, float smallest = 0) {
+  const auto measure = [](const std::string& line) {
+    return static_cast<float>(std::ranges::count_if(line, [](char byte) { return (byte & 0xC0) != 0x80; }));
+  };
+  for (const auto& [text, wraps, box, lines, size] : cases) {
+    const TextLayout layout =
+        LayOutText(text, {.size = 10, .wraps = wraps, .smallest = smallest}, box, measure);
+    EXPECT_EQ(layout.lines, lines) << text;
+    EXPECT_FLOAT_EQ(layout.size, size) << text;
+  }
+}
+
 TEST(TextLayoutTest, BreaksAndShrinksNoMoreThanItMust) {
-  const struct {
-    const char* text;
-    bool wraps;
-    Vec2 box;
-    std::vector<std::string> lines;
-    float size;
-  } cases[] = {
+  const LayoutCase cases[] = {
       {"aaa bbb", false, {100, 50}, {"aaa bbb"}, 10},
       {"aaa bbb", false, {35, 50}, {"aaa bbb"}, 5},
       {"aaa bbb cc", true, {70, 50}, {"aaa bbb", "cc"}, 10},
@@ -61,13 +79,24 @@ TEST(TextLayoutTest, BreaksAndShrinksNoMoreThanItMust) {
       {"a\n\nb", true, {100, 17.5f}, {"a", "", "b"}, 5},
       {"a", true, {0, 10}, {}, 0},
   };
-  for (const auto& [text, wraps, box, lines, size] : cases) {
-    const TextLayout layout =
-        LayOutText(text, {.size = 10, .wraps = wraps}, box,
-                   [](const std::string& line) { return static_cast<float>(line.size()); });
-    EXPECT_EQ(layout.lines, lines) << text;
-    EXPECT_FLOAT_EQ(layout.size, size) << text;
-  }
+  ExpectLayouts(cases);
+}
+
+TEST(TextLayoutTest, CutsLinesShortOfWholeCharactersRatherThanShrinkBelowItsSmallest) {
+  const LayoutCase cases[] = {
+      {"aaaaaaaa", false, {50, 20}, {"aaaaaa\u2026"}, 50.f / 7},
+      {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+       false,
+       {50, 20},
+       {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u2026"},
+       50.f / 7},
+      {"aaaaa bbbbbb", false, {50, 20}, {"aaaaa\u2026"}, 50.f / 6},
+      {"aaaaaaa", false, {50, 20}, {"aaaaaaa"}, 50.f / 7},
+      {"aaaaaaaa", false, {50, 5}, {"aaaaaaaa"}, 5},
+      {"aaa bbbbbbbbbbbb", true, {50, 30}, {"aaa", "bbbbbb\u2026"}, 50.f / 7},
+      {"aaaaaaaa", false, {8, 20}, {"\u2026"}, 8},
+  };
+  ExpectLayouts(cases, 7);
 }
 
 TEST(JoinRegionsTest, NearChangesJoinAndScatteredOnesBecomeOneAroundThemAll) {

@@ -1,3 +1,5 @@
+#include "engine/input/input.h"
+#include "engine/ui/scroll_view.h"
 #include "match/board/board_geometry.h"
 #include "match/board/carrom_men.h"
 #include "match/board/pockets.h"
@@ -40,6 +42,8 @@ class AchievementsJourney : public RewardsTest {
     WaitUntil([] { return Match().mIsGameOver; });
     Wait(0.45);
   }
+  /// How far the named list has been scrolled from its top.
+  static float OffsetOf(std::string_view list) { return Scene().Find(list)->Get<ScrollView>()->offset(); }
   /// The number on the footer's tab; empty while there is none.
   static std::string Badge() {
     const Node& badge = *Scene().Find("AchievementsTab")->children().back();
@@ -94,14 +98,36 @@ TEST_F(AchievementsJourney, CardsReadTheirCountersAndStopAtTheTarget) {
   EXPECT_TRUE(Sees("POTTED  1000 OF 1000"));
 }
 
+TEST_F(AchievementsJourney, EachListOpensAtItsTopHoweverFarTheOtherWasScrolled) {
+  // Rewards wait at the foot of both.
+  keys::Collect100DiamondChest.Set(100);
+  keys::QuestUsed(7).Set(4);
+  Achivements::Refresh();
+  Press("AchievementsTab");
+  EXPECT_EQ(OffsetOf("AchievementList"), 0);
+  App::Current().input().TurnWheel(ScreenSize() / 2, -3);
+  Wait(1);
+  EXPECT_GT(OffsetOf("AchievementList"), 0);
+
+  Press("ShowQuests");
+  EXPECT_EQ(OffsetOf("QuestList"), 0);
+  EXPECT_TRUE(Sees("Win 5 Classic game"));
+  ScrollTo("ClaimQuest7");
+  Press("ShowAchievements");
+  EXPECT_EQ(OffsetOf("AchievementList"), 0);
+  Press("HomeTab");
+  Press("AchievementsTab");
+  EXPECT_EQ(OffsetOf("AchievementList"), 0);
+}
+
 TEST_F(AchievementsJourney, AnAchievementGivesItsExperienceOnceAndPaysOnce) {
   keys::Collect100DiamondChest.Set(100);
   Achivements::Refresh();
   const float experience = Record().XP;
   EXPECT_GT(experience, 0);
 
-  // The list opens on it, last though it is.
   Press("AchievementsTab");
+  ScrollTo("ClaimAchievement23");
   Press("ClaimAchievement23");
   Achivements::Instance->RecivedAchivementMethod(23);
   EXPECT_EQ(Badge(), "");
@@ -172,6 +198,7 @@ TEST_F(AchievementsJourney, ANewDayResetsTheQuestsButNotTheirBanners) {
   Wait(5.1);
   EXPECT_FALSE(Sees("Quests Unlocked"));
   OpenQuests();
+  ScrollTo("ClaimQuest7");
   Press("ClaimQuest7");
 
   ComeBackAfter(60);

@@ -1,4 +1,8 @@
+#include "engine/graphics/label.h"
+#include "engine/graphics/placement.h"
 #include "engine/input/input.h"
+#include "engine/render/lettering.h"
+#include "engine/ui/scroll_view.h"
 #include "selfplay/match_setup.h"
 #include "shell/data/keys.h"
 #include "shell/data/player_data_manager.h"
@@ -11,6 +15,42 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+
+/// A shown text as it is drawn.
+struct Drawn {
+  std::string text;
+  std::string first_line;
+  float em;  ///< In screen pixels.
+};
+
+/// Every shown text that lies under the nearest node called `within` above the one of `text`, that one first.
+std::vector<Drawn> TextsBeside(std::string_view text, std::string_view within) {
+  const auto ancestor = [within](const Node& node) {
+    const Node* above = node.parent();
+    while (above != nullptr && above->name != within) above = above->parent();
+    return above;
+  };
+  const auto is_under = [](const Node& node, const Node* root) {
+    for (const Node* above = &node; above != nullptr; above = above->parent())
+      if (above == root) return true;
+    return false;
+  };
+  const std::vector<Placed<Label>> labels = BackToFront<Label>(Scene());
+  const auto own =
+      std::ranges::find(labels, text, [](const Placed<Label>& placed) { return placed.component->text; });
+  if (own == labels.end()) throw DriveError("no text " + std::string(text));
+  const Node* root = ancestor(own->component->node());
+
+  Fonts fonts(App::Current().config().assets / "fonts");
+  std::vector<Drawn> drawn;
+  for (const auto& [label, placement] : labels) {
+    if (label->text.empty() || !is_under(label->node(), root)) continue;
+    const TextLayout layout = LayOutText(fonts, label->text, label->style, placement.area.Size());
+    drawn.push_back({label->text, layout.lines.at(0), layout.size * Length(placement.to_screen.x_axis)});
+  }
+  std::ranges::stable_partition(drawn, [text](const Drawn& shown) { return shown.text == text; });
+  return drawn;
+}
 
 class ProfileTest : public ScriptedGameTest {
  protected:
@@ -64,6 +104,43 @@ TEST_F(ProfileTest, ANameIsTidiedCutAndNeverBlankInEitherPanel) {
     Wait(1);
     EXPECT_TRUE(Sees(panel + "!")) << "the screen under the panel has the new name too";
   }
+}
+
+TEST_F(ProfileTest, ALongNameIsCutShortInTheHeadersNotShrunkBelowTheTextsBesideIt) {
+  // As long as a name may be, in the widest letter.
+  const std::string name(kLongestName, 'w');
+  Press("Profile");
+  Rename(name);
+  Back();
+  const std::pair<std::function<void()>, const char*> headers[] = {
+      {[] {}, "Bar"}, {[this] { StartMatch(*this, {.two_players = false}); }, "Header"}};
+  for (const auto& [open, within] : headers) {
+    open();
+    Wait(1);
+    const std::vector<Drawn> texts = TextsBeside(name, within);
+    ASSERT_GT(texts.size(), 1) << within;
+    const Drawn& own = texts.front();
+    EXPECT_TRUE(own.first_line.ends_with("\u2026")) << within << ": " << own.first_line;
+    EXPECT_TRUE(name.starts_with(own.first_line.substr(0, own.first_line.size() - 3))) << within;
+    const auto others = std::span(texts).subspan(1);
+    const Drawn& smallest = *std::ranges::min_element(others, {}, &Drawn::em);
+    EXPECT_GE(own.em, smallest.em - 0.01f) << within << ": the name beside " << smallest.text;
+  }
+}
+
+TEST_F(ProfileTest, TheShopsListsOpenAtTheirTop) {
+  const auto offset = [] { return Scene().Find("AvatarList")->Get<ScrollView>()->offset(); };
+  Press("Profile");
+  App::Current().input().TurnWheel({540, 1500}, -3);
+  Wait(1);
+  EXPECT_GT(offset(), 0);
+  Press("FramesTab");
+  Press("AvatarsTab");
+  EXPECT_EQ(offset(), 0);
+  App::Current().input().TurnWheel({540, 1500}, -3);
+  Back();
+  Press("Profile");
+  EXPECT_EQ(offset(), 0);
 }
 
 TEST_F(ProfileTest, TheMatchUnderWayHasNoDotYet) {

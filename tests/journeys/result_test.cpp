@@ -1,10 +1,14 @@
 #include <set>
 
 #include "chests/chest_slots.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/placement.h"
+#include "engine/render/bitmap.h"
 #include "match/controller/game_manager.h"
 #include "selfplay/match_setup.h"
 #include "shell/data/player_data_manager.h"
 #include "shell/data/wallet.h"
+#include "shell/screens/profile_canvas_script.h"
 #include "support/scripted_game_test.h"
 
 namespace carrom {
@@ -24,6 +28,70 @@ class ResultTest : public ScriptedGameTest {
     Match().GameOverEvent.Raise(Match()._Player[IndexOf(winner)], WinType::Normal);
   }
 };
+
+/// The result panel's shown images whose pictures' paths begin so, nearest `to` first.
+std::vector<Placed<Image>> ResultImages(std::string_view path, Vec2 to = {}) {
+  const auto on_panel = [](const Node& node) {
+    for (const Node* above = &node; above != nullptr; above = above->parent())
+      if (above->name == "ResultPanel") return true;
+    return false;
+  };
+  std::vector<Placed<Image>> found;
+  for (const Placed<Image>& placed : BackToFront<Image>(Scene())) {
+    const Picture picture = placed.component->picture;
+    if (picture != nullptr && picture->path.starts_with(path) && on_panel(placed.component->node()))
+      found.push_back(placed);
+  }
+  std::ranges::sort(found, {}, [to](const Placed<Image>& placed) {
+    return Distance(placed.placement.VisibleBounds().Centre(), to);
+  });
+  return found;
+}
+
+/// Whether an opaque pixel of `top`, drawn in the box of `over`, lies on an opaque pixel of `under`, drawn in
+/// the box of `beneath`.
+bool Covers(Picture top, const Placement& over, Picture under, const Placement& beneath) {
+  constexpr int kOpaque = 128;
+  const Bitmap front = Bitmap::LoadPng(top->file);
+  const Bitmap back = Bitmap::LoadPng(under->file);
+  const auto share_of = [](int pixel, int length) { return (static_cast<float>(pixel) + 0.5f) / length; };
+  const auto pixel_at = [](float share, int length) {
+    return std::min(static_cast<int>(share * length), length - 1);
+  };
+  const Transform to_beneath = beneath.to_screen.Inverse();
+  for (int y = 0; y < front.height(); ++y) {
+    for (int x = 0; x < front.width(); ++x) {
+      if (front.At(x, y).a < kOpaque) continue;
+      const Vec2 on_screen =
+          over.to_screen.Point(over.area.At({share_of(x, front.width()), share_of(y, front.height())}));
+      const Vec2 local = to_beneath.Point(on_screen);
+      if (!beneath.area.Contains(local)) continue;
+      const Vec2 from_corner = local - beneath.area.min;
+      const Vec2 size = beneath.area.Size();
+      if (back.At(pixel_at(from_corner.x / size.x, back.width()),
+                  pixel_at(from_corner.y / size.y, back.height()))
+              .a >= kOpaque)
+        return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(ResultTest, TheWinnersCrownLiesOnNoFrameThatTheWinnerCouldWear) {
+  const int frames = static_cast<int>(Shared<ProfilePrices>().AllFramesCoinValue.size());
+  for (const Turn winner : {Turn::PLAYER_1, Turn::PLAYER_2}) {
+    Finish(winner);
+    Wait(3);
+    const Placed<Image> crown = ResultImages("Icons/Crown").at(0);
+    const Placement frame =
+        ResultImages("FinalUserFrame/", crown.placement.VisibleBounds().Centre()).at(0).placement;
+    for (int number = 0; number < frames; ++number) {
+      EXPECT_FALSE(Covers(crown.component->picture, crown.placement,
+                          LoadPicture("FinalUserFrame/" + std::to_string(number)), frame))
+          << "frame " << number << (winner == Turn::PLAYER_1 ? " of the player" : " of the computer");
+    }
+  }
+}
 
 TEST_F(ResultTest, AWinPaysThePrizeAndPutsAChestInTheFirstFreeSlot) {
   chest_slots::Store(Bronze, 0, "");

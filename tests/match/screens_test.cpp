@@ -69,6 +69,20 @@ TEST_F(MatchScreen, TheDisplayNamesTheSidesCountsDownAndRemarksOnANearWinOnce) {
   EXPECT_EQ(near_wins, 1);
 }
 
+TEST_F(MatchScreen, AMatchLostToTheComputerLeavesItNobodysTurn) {
+  // A game in which the player's turns run out before the computer has potted all its men.
+  options().seed = 2;
+  Restart();
+  Start({kDiscPool, 0, false});
+  std::optional<WinType> lost_by;
+  Hear(Match().GameOverEvent, [&](const Player&, WinType type) { lost_by = type; });
+  WaitForText("Opponent Won", 200);
+  ASSERT_EQ(lost_by, WinType::Leave);
+  EXPECT_EQ(Match()._PlayerTurn, Turn::PLAYER_1);
+  Wait(0.3);
+  EXPECT_FALSE(Sees("Your turn"));
+}
+
 TEST(TimerGradient, BlendsOrStepsBetweenItsKeys) {
   TimerGradient gradient{.keys = {{{1, 0, 0}, 0}, {{0, 1, 0}, 1}}};
   EXPECT_EQ(gradient.Evaluate(0.5f), (Color{0.5f, 0.5f, 0}));

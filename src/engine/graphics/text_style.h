@@ -10,7 +10,8 @@ namespace engine {
 
 enum class Align { kLeft, kCentre, kRight };
 
-/// Text is centred vertically in its box, breaks at "\n", and shrinks until it fits.
+/// Text is centred vertically in its box, breaks at "\n", and shrinks until it fits, or down to its
+/// `smallest` and then is cut short with an ellipsis.
 struct TextStyle {
   std::string_view font;  ///< A constant: the name of a file in the assets' `fonts/`, without ".ttf".
   float size = 36;        ///< The em, in design pixels.
@@ -19,6 +20,8 @@ struct TextStyle {
   Color outline_color = kBlack;
   Align align = Align::kCentre;
   bool wraps = false;  ///< Also break lines between words.
+  /// The least em that it shrinks to, in design pixels; some text is no use any smaller.
+  float smallest = 0;
   /// The bytes of the first line that have a line under them: from the one up to the other.
   std::size_t underline_from = 0;
   std::size_t underline_to = 0;
@@ -39,6 +42,7 @@ struct TextStyle {
   constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
   constexpr TextStyle Aligned(Align value) const { return With(&TextStyle::align, value); }
   constexpr TextStyle Wrapped() const { return With(&TextStyle::wraps, true); }
+  constexpr TextStyle AtLeast(float value) const { return With(&TextStyle::smallest, value); }
 };
 
 /// What a label in `style` shows of `text`: the characters that its font has. It opens the font to ask.

@@ -28,7 +28,8 @@ constexpr float AlignmentOf(const TextStyle& style) {
 /// The width of a line in ems.
 using MeasureLine = std::function<float(const std::string&)>;
 
-/// Breaks `text` into lines as `style` asks, and shrinks it until it fits into `box` with its outline.
+/// Breaks `text` into lines as `style` asks, and shrinks it until it fits into `box` with its outline, or
+/// cuts it short where it would have to be smaller than the style allows.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, const MeasureLine& measure);
 
 }  // namespace engine

@@ -34,7 +34,8 @@ TextPresets::Key TextPresets::KeyOf(const TextBlock& block) {
           style.wraps,
           style.underline_from,
           style.underline_to,
-          {style.size, style.outline, box.x, box.y, fill.r, fill.g, fill.b, edge.r, edge.g, edge.b}};
+          {style.size, style.smallest, style.outline, box.x, box.y, fill.r, fill.g, fill.b, edge.r, edge.g,
+           edge.b}};
 }
 
 std::optional<float> TextPresets::EmFor(const TextLayout& layout, float detail) {

@@ -35,7 +35,7 @@ class TextPresets {
 
   /// The text, the font, and every other thing that decides the pixels.
   using Key =
-      std::tuple<std::string, std::string_view, Align, bool, std::size_t, std::size_t, std::array<float, 10>>;
+      std::tuple<std::string, std::string_view, Align, bool, std::size_t, std::size_t, std::array<float, 11>>;
   struct Text {
     TextLayout layout;
     std::map<float, Lettering> letterings;  ///< by em

@@ -1,11 +1,10 @@
-#include <algorithm>
-
 #include "progression/achievements/achivements.h"
 #include "scenes/home/list_chooser.h"
 #include "scenes/home/rewards.h"
 #include "shell/audio/audio_ref.h"
 #include "shell/data/number_text.h"
 #include "shell/ui/flourishes.h"
+#include "shell/ui/widgets.h"
 
 namespace carrom {
 namespace {
@@ -32,23 +31,6 @@ constexpr std::array<ListLook, 2> kLooks{{
     {GoalKind::kQuest, "Quest", "Daily Quests", "Icons/Quest", &Achivements::RecivedQuestsMethod,
      &Achivements::DoubleRecivedQuestsMethod},
 }};
-
-/// Brings the first card with a reward waiting into view whenever the list on its node is shown.
-class ScrollToClaimable final : public Component {
- public:
-  explicit ScrollToClaimable(GoalKind kind) : kind_(kind) {}
-
- private:
-  void OnEnable() override {
-    int first = 0;
-    while (first < GoalCount(kind_) && !Goal{kind_, first}.IsClaimable()) ++first;
-    auto& list = *node().Get<ScrollView>();
-    const float top = first < GoalCount(kind_) ? static_cast<float>(first) * kCardSize.y : 0;
-    list.SetOffset(std::min(top, list.MaxOffset()));
-  }
-
-  GoalKind kind_;
-};
 
 std::string ClaimName(const ListLook& look, int number) {
   return std::string("Claim") + look.entry + std::to_string(number);
@@ -137,7 +119,7 @@ GoalList BuildList(Node& page, const ListLook& look, float chooser_x) {
   const int count = GoalCount(look.kind);
   ScrollView& scroll = kit::List(page, std::string(look.entry) + "List", at::Fill(0, kChooserHeight, 0, 0),
                                  static_cast<float>(count) * kCardSize.y + 4 * kPadding);
-  scroll.node().Add<ScrollToClaimable>(look.kind);
+  scroll.node().Add<OnEnableScrollPos>();
 
   const ListChooser chooser = BuildListChooser(page, std::string("Show") + look.entry + "s",
                                                at::Top(chooser_x, 80, 508, 104), look.caption, look.icon);

@@ -34,7 +34,8 @@ void BuildHeader(HomeLayout& home, Node& safe_area) {
   home.profile = kit::CardButton(bar, "Profile", at::Left(218, 0, 404, 140));
   Node& profile = home.profile->node();
   home.portrait = kit::Portrait(profile, at::Left(72, 2, 168, 168));
-  home.name = kit::Text(profile, "", at::Left(278, -38, 246, 46), theme::kName.Aligned(Align::kLeft));
+  home.name = kit::Text(profile, "", at::Left(278, -38, 246, 46),
+                        theme::kName.Aligned(Align::kLeft).AtLeast(theme::kLeastName));
   home.level = kit::Text(profile, "", at::Left(278, 2, 246, 34),
                          theme::kLabel.Aligned(Align::kLeft).Colored(theme::kReward));
   home.experience = kit::Bar(profile, at::Left(276, 41, 244, 38));

@@ -8,6 +8,7 @@
 #include "shell/ui/flourishes.h"
 #include "shell/ui/toast_message.h"
 #include "shell/ui/wallet_counter.h"
+#include "shell/ui/widgets.h"
 
 namespace carrom {
 namespace {
@@ -97,6 +98,7 @@ Shelf BuildShelf(Node& shop, const Wares& wares, float tab_x) {
   const int rows = (wares.count + kColumns - 1) / kColumns;
   ScrollView& list = kit::List(shop, std::string(wares.name) + "List", at::Fill(0, kSwitchHeight, 0, 0),
                                static_cast<float>(rows) * kPitch.y + 2 * kPadding);
+  list.node().Add<OnEnableScrollPos>();
   kit::SlideIn(list.node(), {0, 30});
 
   Button& tab = kit::CardButton(shop, std::string(wares.title) + "Tab", at::Top(tab_x, 62, 496, 110));

@@ -44,8 +44,11 @@ Node& AddVictory(Node& column, float side) {
 
   Node& halo = AddShine(victory, at::Centre(side * kSideX, kPortraitY, 560, 560), theme::kReward);
   kit::PopIn(halo, 0.4f);
-  Node& crown =
-      kit::Panel(victory, "Icons/Crown", at::Centre(side * (kSideX + 84), kPortraitY - 134, 130, 130));
+  // Off the corner of the portrait's square: the grander frames fill all of it, and some have a crown.
+  constexpr Vec2 kCrownFromPortrait{170, -180};
+  Node& crown = kit::Panel(
+      victory, "Icons/Crown",
+      at::Centre(side * (kSideX + kCrownFromPortrait.x), kPortraitY + kCrownFromPortrait.y, 120, 120));
   crown.rotation = side * 28;
   crown.order = kPanelOrder + 1;
   kit::PopIn(crown, 0.5f);
@@ -74,7 +77,8 @@ UIResultScreen::Side AddSide(Node& column, float side, Node& victory) {
   bubble.order = kPanelOrder + 2;
   bubble.Hide();
   kit::PopIn(bubble);
-  return {.name = kit::Text(plate, "", at::Fill(24, 0, 24, 0), theme::kButton.Sized(44)),
+  return {.name = kit::Text(plate, "", at::Fill(24, 0, 24, 0),
+                            theme::kButton.Sized(44).AtLeast(theme::kLeastName)),
           .portrait = portrait,
           .victory = victory,
           .coins = coins,

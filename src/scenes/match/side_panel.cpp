@@ -70,7 +70,8 @@ void BuildScore(Node& panel, float out, bool free_style, PlayerProfile& profile,
   profile.m_ImgCarromMenIcon->node().SetActive(!free_style);
   profile.m_TextCarromMenCount = kit::Text(well, "", at::Centre(0, 0, free_style ? 168 : 56, 66),
                                            theme::kInk.Sized(free_style ? 44 : 54));
-  profile.m_TxtName = kit::Text(panel, "", at::Centre(out * kScoreX, kNameY, 190, 50), theme::kName);
+  profile.m_TxtName = kit::Text(panel, "", at::Centre(out * kScoreX, kNameY, 190, 50),
+                                theme::kName.AtLeast(theme::kLeastName));
   Node& socket =
       free_style
           ? kit::Art(panel, "Match/TimerBadge", at::Centre(out * 146, 84, 66, 66), theme::kPaper).node()

@@ -24,6 +24,8 @@ inline constexpr TextStyle kTitle{.font = "Lato-Black", .size = 64, .outline = 0
 inline constexpr TextStyle kButton = kTitle.Sized(48);
 inline constexpr TextStyle kName = kTitle.Sized(36);
 inline constexpr TextStyle kLabel = kTitle.Sized(28);
+/// A player's name, as long as the player likes, is cut short rather than shrunk below the labels beside it.
+inline constexpr float kLeastName = kLabel.size;
 /// Names and figures on paper.
 inline constexpr TextStyle kInk{.font = "Lato-Black", .size = 36, .color = kPlum};
 /// Sentences, on dark ground and on paper.

@@ -61,8 +61,9 @@ void UIHUD::OnTurnChange(Turn turn, bool isSameTurn) {
 }
 
 void UIHUD::ShowWhoseTurn() {
-  ProfileOf(Match()._PlayerTurn).animator->SetFlag("Active", true);
-  ProfileOf(Other(Match()._PlayerTurn)).animator->SetFlag("Active", false);
+  // Once the match is over it is nobody's turn, though the last one may still be the player's.
+  for (const Turn side : {Turn::PLAYER_1, Turn::PLAYER_2})
+    ProfileOf(side).animator->SetFlag("Active", !isHudActivate && side == Match()._PlayerTurn);
 }
 
 void UIHUD::SetTimer(Turn turn, float currentTime, float totalTime) {
@@ -93,6 +94,7 @@ void UIHUD::CheckNearWin() {
 void UIHUD::SwitchHUD(const std::string& type) {
   constexpr float kLingerSeconds = 1;
   if (type == "UI" || type == "InGame") isHudActivate = type == "UI";
+  ShowWhoseTurn();
   After(kLingerSeconds, &UIHUD::ResetUI);
 }
 
