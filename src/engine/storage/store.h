@@ -56,7 +56,7 @@ class Store {
   /// Replaces the file `name` at the next commit.
   void SaveFile(const std::string& name, std::string contents);
 
-  /// Writes whatever has changed.
+  /// Writes whatever has changed, as the game is put away.
   void Commit();
   /// As `Commit`, for every frame: while writes fail it tries only now and then. `now` is in seconds.
   void CommitIfDue(double now);
@@ -68,8 +68,14 @@ class Store {
 
  private:
   void LoadValues();
+  void NoteDamageToTell();
+  void ReplaceDamagedDatabase();
+  void WriteValues();
   void MoveDamagedAside();
-  void WriteChanges();
+  void WriteFiles();
+  /// `now` is in seconds; nothing when the game is being put away.
+  void CommitAt(std::optional<double> now);
+  void TellOfDamage(std::optional<double> now);
   Database& Connection();
 
   std::filesystem::path folder_;
@@ -82,6 +88,8 @@ class Store {
   std::map<std::string, bool> damaged_files_;
   /// Damaged files have been moved aside and the player not yet told: whether something of them was kept.
   std::optional<bool> damage_to_tell_;
+  /// When the player was told of damage, in seconds, while the row that said it was still to be told stands.
+  std::optional<double> told_at_;
   bool lost_values_ = false;
   bool failing_ = false;
   double next_try_ = 0;
