@@ -126,7 +126,8 @@ Store::Reading Store::LoadFile(const std::string& name,
   try {
     contents = ReadIfThere(folder_ / name);
   } catch (const StorageError& error) {
-    // As for the database: the file may be sound, and a fresh start would in time overwrite it.
+    // As for the database: the file may be sound, and neither this start nor a fresh one may overwrite it.
+    stopped_ = true;
     throw FatalError(std::string(error.what()) + "; make it readable, or move it away to start afresh");
   }
   const auto read_file = [&] { return contents ? read(*contents) : Reading::kNone; };
@@ -157,6 +158,7 @@ void Store::Commit() { CommitAt(std::nullopt); }
 // What was kept of damaged files is written before they are moved aside, so that a run ended at any moment
 // loses nothing more than the damage did.
 void Store::CommitAt(std::optional<double> now) {
+  if (stopped_) return;
   try {
     NoteDamageToTell();
     if (damaged_files_.contains(kDatabaseName)) ReplaceDamagedDatabase();

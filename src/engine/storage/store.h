@@ -91,6 +91,8 @@ class Store {
   /// When the player was told of damage, in seconds, while the row that said it was still to be told stands.
   std::optional<double> told_at_;
   bool lost_values_ = false;
+  /// A file could not be read, and this run is stopping without writing anything.
+  bool stopped_ = false;
   bool failing_ = false;
   double next_try_ = 0;
 };
