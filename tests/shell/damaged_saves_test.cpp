@@ -2,12 +2,15 @@
 // be read of it is kept.
 #include <cstring>
 #include <random>
+#include <regex>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "chests/chest_slots.h"
 #include "engine/storage/database.h"
 #include "monkey/rich_save.h"
+#include "progression/equipment/upgrades.h"
 #include "shell/data/keys.h"
 #include "shell/data/player_data_manager.h"
 #include "shell/data/record_format.h"
@@ -160,10 +163,11 @@ class DamagedSavesTest : public ScriptedGameTest {
     ReplaceFile(File(name), contents);
   }
 
-  /// What the store holds after a start on the data folder as it is, a frame and a quit.
-  Store::Values ValuesAfterAStart() {
+  /// What the store holds after a start on the data folder as it is, a frame, `play` and a quit.
+  Store::Values ValuesAfterAStart(const std::function<void()>& play = {}) {
     Restart();
     Frame();
+    if (play) play();
     toasts_ = outside->device.toasts;
     Stop();
     return Database(File(kDatabase), Database::Access::kReadAsIs).ReadAll();
@@ -319,6 +323,60 @@ TEST_F(DamagedSavesTest, AStoreOfAnotherShapeIsReplacedWithItsRowsAndSavesAgain)
     if (!held.empty()) {
       EXPECT_EQ(Purchases(Database(File(kDatabase), Database::Access::kReadAsIs).ReadAll()), 89) << shape;
     }
+  }
+}
+
+TEST_F(DamagedSavesTest, ARowThatStillReadsKeepsItsValueWhenTheRowThatGuardsItIsLost) {
+  // The list of strikers, with every card's upgrade offered as the card offers it when it comes into view.
+  const auto see_every_striker = [this] {
+    Tap("EquipmentTab");
+    Wait(1);
+    for (int striker = 0; striker < kStrikerCount; ++striker) inventory::OfferUpgrade(striker);
+    Frame();
+  };
+  const Store::Values after_sound_start = ValuesAfterAStart(see_every_striker);
+  Restart();
+  ASSERT_EQ(chest_slots::StateOf(0), SlotState::kUnlocking);
+  // Another seed than the one that made the save's draws, so that a draw made again would differ.
+  ++options().seed;
+  const struct {
+    const char* lost;  ///< The keys of the rows that the damage took.
+    bool name_lost;    ///< The player's record lost its name as well.
+  } damages[] = {
+      {"PlayerShooterUpgrade[0-9]+Value", false},
+      {"DefaultPlayerPrefs|SeconTimeFirstRun", false},
+      {"DefaultGuestLogin", true},
+      {"Chest0ClaimBtnFreeCoins", false},
+  };
+  for (const auto& [lost, name_lost] : damages) {
+    const std::regex lost_keys(lost);
+    if (name_lost) {
+      std::string record = SoundContents(kPlayerFile);
+      record.replace(record.find(R"("Name":)"), 7, R"("Nam":)");
+      Put(kPlayerFile, record);
+    } else {
+      Put(kDatabase, "");
+    }
+    // A store of another shape, which is damage, holding every row but the lost ones.
+    fs::remove(File(kDatabase));
+    {
+      RawDatabase other(File(kDatabase), RawDatabase::Access::kWrite);
+      other.Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+      for (const auto& [key, value] : sound_values_) {
+        if (!std::regex_match(key, lost_keys)) other.Insert(key, value);
+      }
+    }
+    const Store::Values after = ValuesAfterAStart(see_every_striker);
+    for (const auto& [key, value] : after_sound_start) {
+      if (!std::regex_match(key, lost_keys)) {
+        EXPECT_EQ(after.at(key), value) << lost << ": " << key;
+      }
+    }
+    Restart();
+    EXPECT_EQ(std::tuple(Player().Info.Name, Player().Level, wallet::Coins(), wallet::Diamonds()),
+              std::tuple(sound_player_.Info.Name, 42, 250'005'000., 40'005))
+        << lost;
+    EXPECT_EQ(chest_slots::StateOf(0), SlotState::kUnlocking) << lost;
   }
 }
 
