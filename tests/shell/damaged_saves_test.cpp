@@ -380,6 +380,23 @@ TEST_F(DamagedSavesTest, ARowThatStillReadsKeepsItsValueWhenTheRowThatGuardsItIs
   }
 }
 
+TEST_F(DamagedSavesTest, AStartEndedAsItPutsWhatItKeptInTheDamagedStoresPlaceIsTakenUp) {
+  // What the start had written of the store, whole, and the damaged store moved aside without its log.
+  const std::string log = "the damaged store's newest rows";
+  Put(kDatabase, "damaged");
+  fs::rename(File(kDatabase), File("prefs.db.damaged"));
+  ReplaceFile(File("prefs.db-wal"), log);
+  fs::copy_file(sound_.path() / kDatabase, File("prefs.db.new"));
+
+  Restart();
+  EXPECT_EQ(std::tuple(Player().Level, wallet::Coins(), Purchases(App::Current().store().values())),
+            std::tuple(42, 250'005'000., 89));
+  Stop();
+  EXPECT_EQ(Contents("prefs.db.damaged-wal"), log);
+  EXPECT_FALSE(fs::exists(File("prefs.db.new")));
+  EXPECT_FALSE(fs::exists(File("prefs.db.damaged.2")));
+}
+
 TEST_F(DamagedSavesTest, ARecordKeepsEveryMemberThatReads) {
   const struct {
     const char* file;

@@ -40,6 +40,12 @@ void SyncFolderOf(const fs::path& file) {
   throw StorageError(fmt::format("cannot {} {}: {}", what, file.string(), std::strerror(errno)));
 }
 
+/// The name of the `number`th copy of `file` moved aside, counting from 1.
+fs::path AsideName(const fs::path& file, int number) {
+  return number == 1 ? file.string() + kDamagedSuffix
+                     : fmt::format("{}{}.{}", file.string(), kDamagedSuffix, number);
+}
+
 int MakeAndOpenFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
@@ -112,19 +118,22 @@ void RenameFile(const fs::path& from, const fs::path& to) {
 
 fs::path MoveAside(const fs::path& file) {
   std::error_code error;
-  fs::path aside = file.string() + kDamagedSuffix;
-  for (int number = 2; fs::exists(aside, error); ++number) {
-    aside = fmt::format("{}{}.{}", file.string(), kDamagedSuffix, number);
-  }
+  int number = 1;
+  while (fs::exists(AsideName(file, number), error)) ++number;
+  const fs::path aside = AsideName(file, number);
   fs::rename(file, aside, error);
   if (error) throw StorageError(fmt::format("cannot move {} aside: {}", file.string(), error.message()));
   LogError(fmt::format("{} is damaged and has been kept as {}", file.string(), aside.filename().string()));
   return aside;
 }
 
-bool HasBeenMovedAside(const fs::path& file) {
+bool HasBeenMovedAside(const fs::path& file) { return LastMovedAside(file).has_value(); }
+
+std::optional<fs::path> LastMovedAside(const fs::path& file) {
   std::error_code error;
-  return fs::exists(file.string() + kDamagedSuffix, error);
+  std::optional<fs::path> last;
+  for (int number = 1; fs::exists(AsideName(file, number), error); ++number) last = AsideName(file, number);
+  return last;
 }
 
 // The lock is on the folder itself, so that it can be had where nothing can be written.

@@ -50,6 +50,8 @@ void RenameFile(const std::filesystem::path& from, const std::filesystem::path& 
 /// Throws a `StorageError`.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
 bool HasBeenMovedAside(const std::filesystem::path& file);
+/// The copy of `file` that was moved aside last; nothing when none was.
+std::optional<std::filesystem::path> LastMovedAside(const std::filesystem::path& file);
 
 /// Keeps other processes out of a folder for as long as it lives. A crash releases it too.
 class FolderLock {

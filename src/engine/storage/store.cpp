@@ -25,21 +25,6 @@ void RemoveDatabase(const std::filesystem::path& database) {
     std::filesystem::remove(database.string() + suffix, error);
 }
 
-/// A run that was ended after it had moved a damaged database aside and before the draft of the one that
-/// takes its place had been renamed leaves only the draft, whole: it is the database. Beside a database, a
-/// draft is one that a run was ended in writing.
-void TakeUpDraft(const std::filesystem::path& database) {
-  const std::filesystem::path draft = DraftOf(database);
-  std::error_code error;
-  if (!std::filesystem::exists(draft, error)) return;
-  if (std::filesystem::exists(database, error)) {
-    RemoveDatabase(draft);
-    return;
-  }
-  RenameFile(draft, database);
-  RemoveDatabase(draft);
-}
-
 bool Exists(const std::filesystem::path& file) {
   std::error_code error;
   return std::filesystem::exists(file, error);
@@ -59,6 +44,22 @@ void KeepLogWith(const std::filesystem::path& database, const std::filesystem::p
     std::filesystem::rename(database.string() + "-wal", aside.string() + "-wal", error);
   }
   std::filesystem::remove(database.string() + "-shm", error);
+}
+
+/// A run that was ended after it had moved a damaged database aside and before the draft of the one that
+/// takes its place had been renamed leaves only the draft, whole: it is the database. Beside a database, a
+/// draft is one that a run was ended in writing.
+void TakeUpDraft(const std::filesystem::path& database) {
+  const std::filesystem::path draft = DraftOf(database);
+  if (!Exists(draft)) return;
+  if (Exists(database)) {
+    RemoveDatabase(draft);
+    return;
+  }
+  // The log of the one moved aside may not yet have followed it.
+  if (const auto aside = LastMovedAside(database)) KeepLogWith(database, *aside);
+  RenameFile(draft, database);
+  RemoveDatabase(draft);
 }
 
 /// All that can still be read of a damaged database.
