@@ -165,6 +165,17 @@ TEST_F(EquipmentJourney, AStandardStrikerIsCountedOnceEvenWhenItsCountedFlagIsLo
   EXPECT_EQ(keys::Upgrade7standardshooters.Get(), 1);
 }
 
+TEST_F(EquipmentJourney, AnUpgradedStrikerWhoseOwnedFlagIsLostIsStillOwned) {
+  wallet::Credit(Money::Coins(10'000));
+  Own(Item::Striker(9), 60);
+  ASSERT_TRUE(inventory::Upgrade(9));
+  keys::PlayerShooterPurchase(9).Clear();
+  Restart();
+  EXPECT_TRUE(inventory::IsOwned(Item::Striker(9)));
+  EXPECT_TRUE(inventory::Select(Item::Striker(9)));
+  EXPECT_EQ(inventory::UpgradesOf(9), 1);
+}
+
 TEST_F(EquipmentJourney, DiamondsMakeUpTheCoinsThatAnUpgradeLacks) {
   Own(Item::Striker(27), 22);  // 6,500 coins
   OpenList("Strikers");
