@@ -26,7 +26,9 @@ class Store {
   using Value = std::variant<std::int64_t, double, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
-  /// Takes `folder` for this run; a `FatalError` when another run has it. A damaged database is moved aside.
+  /// Takes `folder` for this run; a `FatalError` when another run has it, or when its database cannot be
+  /// read. A damaged database is replaced at the first commit by one holding what could be read of it, and
+  /// moved aside.
   explicit Store(std::filesystem::path folder);
   ~Store();
 
@@ -50,7 +52,8 @@ class Store {
     kNone,  ///< It is missing, or nothing of it could be taken.
   };
   /// Hands the file `name` to `read`, and returns what `read` made of it. One that is there and was not read
-  /// whole is moved aside as damaged, and never overwritten. If the last run did not get to replace the file,
+  /// whole is moved aside as damaged, and never overwritten; one that is there and cannot be read is a
+  /// `FatalError`, after which nothing is written. If the last run did not get to replace the file,
   /// `read` is then handed what it should have held, which stands if it is read whole.
   Reading LoadFile(const std::string& name, const std::function<Reading(std::string_view)>& read);
   /// Replaces the file `name` at the next commit.
