@@ -2,7 +2,7 @@
 // be read of it is kept.
 #include <cstring>
 #include <random>
-#include <regex>
+#include <set>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -339,17 +339,20 @@ TEST_F(DamagedSavesTest, ARowThatStillReadsKeepsItsValueWhenTheRowThatGuardsItIs
   ASSERT_EQ(chest_slots::StateOf(0), SlotState::kUnlocking);
   // Another seed than the one that made the save's draws, so that a draw made again would differ.
   ++options().seed;
+  std::set<std::string> drawn_flags;
+  for (int striker = 0; striker < kStrikerCount; ++striker)
+    drawn_flags.insert(keys::PlayerShooterUpgradeValue(striker).Name());
   const struct {
-    const char* lost;  ///< The keys of the rows that the damage took.
-    bool name_lost;    ///< The player's record lost its name as well.
+    const char* name;
+    std::set<std::string> lost;  ///< The keys of the rows that the damage took.
+    bool name_lost;              ///< The player's record lost its name as well.
   } damages[] = {
-      {"PlayerShooterUpgrade[0-9]+Value", false},
-      {"DefaultPlayerPrefs|SeconTimeFirstRun", false},
-      {"DefaultGuestLogin", true},
-      {"Chest0ClaimBtnFreeCoins", false},
+      {"every upgrade's drawn flag", drawn_flags, false},
+      {"the first-run guards", {keys::DefaultPlayerPrefs.Name(), keys::SeconTimeFirstRun.Name()}, false},
+      {"the guest's guard", {keys::DefaultGuestLogin.Name()}, true},
+      {"an unlocking chest's flag", {keys::ChestClaimBtnFreeCoins(0).Name()}, false},
   };
-  for (const auto& [lost, name_lost] : damages) {
-    const std::regex lost_keys(lost);
+  for (const auto& [name, lost, name_lost] : damages) {
     if (name_lost) {
       std::string record = SoundContents(kPlayerFile);
       record.replace(record.find(R"("Name":)"), 7, R"("Nam":)");
@@ -363,20 +366,20 @@ TEST_F(DamagedSavesTest, ARowThatStillReadsKeepsItsValueWhenTheRowThatGuardsItIs
       RawDatabase other(File(kDatabase), RawDatabase::Access::kWrite);
       other.Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID");
       for (const auto& [key, value] : sound_values_) {
-        if (!std::regex_match(key, lost_keys)) other.Insert(key, value);
+        if (!lost.contains(key)) other.Insert(key, value);
       }
     }
     const Store::Values after = ValuesAfterAStart(see_every_striker);
     for (const auto& [key, value] : after_sound_start) {
-      if (!std::regex_match(key, lost_keys)) {
-        EXPECT_EQ(after.at(key), value) << lost << ": " << key;
+      if (!lost.contains(key)) {
+        EXPECT_EQ(after.at(key), value) << name << ": " << key;
       }
     }
     Restart();
     EXPECT_EQ(std::tuple(Player().Info.Name, Player().Level, wallet::Coins(), wallet::Diamonds()),
               std::tuple(sound_player_.Info.Name, 42, 250'005'000., 40'005))
-        << lost;
-    EXPECT_EQ(chest_slots::StateOf(0), SlotState::kUnlocking) << lost;
+        << name;
+    EXPECT_EQ(chest_slots::StateOf(0), SlotState::kUnlocking) << name;
   }
 }
 
