@@ -10,6 +10,7 @@ trap 'rm -rf "$work"' EXIT
 told="Some of your saved progress was damaged. All that could still be read has been kept."
 # The calls by which the game changes a file, or makes a change last.
 calls=(pwrite64 write ftruncate fsync fdatasync rename renameat renameat2 unlink unlinkat)
+export drive work told
 
 fail() { echo "$*" >&2; exit 1; }
 
@@ -31,6 +32,50 @@ state() {
   )
 }
 
+# strace's options that keep it to the files of the folder $1 that a start may change: the folder itself, the
+# records, the store and what SQLite keeps beside it, their drafts and what was moved aside.
+traced_in() {
+  local file store
+  for file in . DeviceData.pd DeviceData1.pd DeviceData.pd.{new,damaged} DeviceData1.pd.{new,damaged}; do
+    echo "-P $1/$file"
+  done
+  for store in prefs.db prefs.db.new prefs.db.damaged; do
+    for file in "$store" "$store-wal" "$store-shm" "$store-journal"; do echo "-P $1/$file"; done
+  done
+}
+
+# FOLDER OPTIONS... COMMAND...: runs the command under strace, kept to the files of FOLDER. The leak checker
+# cannot work under strace; the start after it checks.
+traced() {
+  local folder=$1
+  shift
+  # shellcheck disable=SC2046
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq $(traced_in "$folder") "$@"
+}
+
+# DAMAGE CALL N: the first start on the save damaged by DAMAGE, ended at the Nth CALL, and one more start. Says
+# what went wrong, if anything.
+kill_once() {
+  local damage=$1 call=$2 n=$3
+  local folder=$work/$damage.$call.$n where="$damage, killed at $call number $n" status=0 seen again
+  cp -r "$work/$damage" "$folder"
+  seen=$(start "$folder" traced "$folder" -o /dev/null -e trace="$call" -e inject="$call:signal=KILL:when=$n") ||
+    status=$?
+  ((status == 137)) || { echo "$where: it ended with status $status"; return; }
+  again=$(start "$folder")
+  grep -qF '"scene":"UIScene"' <<<"$again" || { echo "$where: the next start did not reach home: $again"; return; }
+  grep -qF "$told" <<<"$seen$again" || { echo "$where: the player was never told"; return; }
+  state "$folder" >"$folder.state"
+  # A start that was ended before it had written anything is followed by one that is the first.
+  cmp -s "$folder.state" "$work/$damage.once" || cmp -s "$folder.state" "$work/$damage.twice" || {
+    echo "$where: after the next start the folder differs from a start that was not ended:"
+    diff "$work/$damage.twice" "$folder.state" | head -n 20
+    return
+  }
+  rm -rf "$folder" "$folder.state"
+}
+export -f start state traced_in traced kill_once
+
 "$monkey" --rich --actions 0 --data "$work/veteran" >/dev/null
 
 # A page of the store's table overwritten, or a member of the player's record given a value that no record holds.
@@ -39,41 +84,28 @@ damage_store() {
 }
 damage_record() { sed -i 's/"TotalGamePlayed":900/"TotalGamePlayed":-5/' "$1/DeviceData1.pd"; }
 
-kills=0
-for damage in damage_store damage_record; do
-  cp -r "$work/veteran" "$work/damaged"
-  "$damage" "$work/damaged"
-  # A start that was not ended, and the one after it, which counts one more launch: a start that was ended
-  # before it had written anything is followed by one that is the first.
-  cp -r "$work/damaged" "$work/once"
-  start "$work/once" | grep -qF "$told" || fail "$damage: the player was not told"
-  state "$work/once" >"$work/once.state"
-  cp -r "$work/once" "$work/twice"
-  start "$work/twice" >/dev/null
-  state "$work/twice" >"$work/twice.state"
-
-  for call in "${calls[@]}"; do
-    for ((n = 1; ; ++n)); do
-      rm -rf "$work/killed"
-      cp -r "$work/damaged" "$work/killed"
-      where="$damage, killed at $call number $n"
-      status=0
-      seen=$(start "$work/killed" strace -f -qq -o /dev/null -e trace="$call" -e inject="$call:signal=KILL:when=$n") ||
-        status=$?
-      # A start that this call did not end shows that there are no more of it.
-      ((status != 0)) || break
-      ((status == 137)) || fail "$where: it ended with status $status"
-      ((++kills))
-      again=$(start "$work/killed")
-      grep -qF '"scene":"UIScene"' <<<"$again" || fail "$where: the next start did not reach home: $again"
-      grep -qF "$told" <<<"$seen$again" || fail "$where: the player was never told"
-      state "$work/killed" >"$work/killed.state"
-      cmp -s "$work/killed.state" "$work/once.state" || cmp -s "$work/killed.state" "$work/twice.state" ||
-        fail "$where: after the next start the folder differs from a start that was not ended:
-$(diff "$work/twice.state" "$work/killed.state" | head -n 20)"
-    done
-  done
-  rm -rf "$work/damaged" "$work/once" "$work/twice"
+for damage in store record; do
+  cp -r "$work/veteran" "$work/$damage"
+  "damage_$damage" "$work/$damage"
+  # A start that was not ended, with its steps counted, and the one after it, which counts one more launch.
+  cp -r "$work/$damage" "$work/$damage.counted"
+  seen=$(start "$work/$damage.counted" traced "$work/$damage.counted" -o "$work/$damage.calls" \
+    -e trace="$(IFS=,; echo "${calls[*]}")")
+  grep -qF "$told" <<<"$seen" || fail "$damage: the player was not told"
+  state "$work/$damage.counted" >"$work/$damage.once"
+  start "$work/$damage.counted" >/dev/null
+  state "$work/$damage.counted" >"$work/$damage.twice"
 done
-((kills > 20)) || fail "only $kills kills: is strace's fault injection working?"
+
+# Every kill of both, side by side.
+for damage in store record; do
+  for call in "${calls[@]}"; do
+    count=$(grep -cE "^[0-9]+ +$call\(" "$work/$damage.calls" || true)
+    for ((n = 1; n <= count; ++n)); do echo "$damage $call $n"; done
+  done
+done >"$work/kills"
+kills=$(wc -l <"$work/kills")
+((kills > 20)) || fail "only $kills steps change a file: is strace tracing the game?"
+xargs -P "$(nproc)" -L 1 bash -o pipefail -c 'kill_once "$@"' _ <"$work/kills" >"$work/faults"
+[ ! -s "$work/faults" ] || fail "$(head -n 40 "$work/faults")"
 echo "$kills kills, none cost more than the damage"
