@@ -70,7 +70,7 @@ kill_once() {
   cmp -s "$folder.state" "$work/$damage.once" || cmp -s "$folder.state" "$work/$damage.twice" || {
     echo "$where: after the next start the folder differs from a start that was not ended:"
     diff "$work/$damage.twice" "$folder.state" | head -n 20
-    return
+    return 0
   }
   rm -rf "$folder" "$folder.state"
 }
@@ -78,13 +78,18 @@ export -f start state traced_in traced kill_once
 
 "$monkey" --rich --actions 0 --data "$work/veteran" >/dev/null
 
-# A page of the store's table overwritten, or a member of the player's record given a value that no record holds.
+# A page of the store's table overwritten, a member of the player's record given a value that no record holds, or
+# both.
 damage_store() {
   head -c 4096 /dev/zero | tr '\0' Z | dd of="$1/prefs.db" bs=4096 seek=7 conv=notrunc status=none
 }
 damage_record() { sed -i 's/"TotalGamePlayed":900/"TotalGamePlayed":-5/' "$1/DeviceData1.pd"; }
+damage_both() {
+  damage_store "$1"
+  damage_record "$1"
+}
 
-for damage in store record; do
+for damage in store record both; do
   cp -r "$work/veteran" "$work/$damage"
   "damage_$damage" "$work/$damage"
   # A start that was not ended, with its steps counted, and the one after it, which counts one more launch.
@@ -97,8 +102,8 @@ for damage in store record; do
   state "$work/$damage.counted" >"$work/$damage.twice"
 done
 
-# Every kill of both, side by side.
-for damage in store record; do
+# Every kill of each, side by side.
+for damage in store record both; do
   for call in "${calls[@]}"; do
     count=$(grep -cE "^[0-9]+ +$call\(" "$work/$damage.calls" || true)
     for ((n = 1; n <= count; ++n)); do echo "$damage $call $n"; done
@@ -106,6 +111,7 @@ for damage in store record; do
 done >"$work/kills"
 kills=$(wc -l <"$work/kills")
 ((kills > 20)) || fail "only $kills steps change a file: is strace tracing the game?"
-xargs -P "$(nproc)" -L 1 bash -o pipefail -c 'kill_once "$@"' _ <"$work/kills" >"$work/faults"
+xargs -P "$(nproc)" -L 1 bash -o pipefail -c 'kill_once "$@" || echo "$*: the kill could not be tried"' _ \
+  <"$work/kills" >"$work/faults" 2>&1
 [ ! -s "$work/faults" ] || fail "$(head -n 40 "$work/faults")"
 echo "$kills kills, none cost more than the damage"
