@@ -32,7 +32,10 @@ int PriceWhileUnlocking(int seconds_left) {
 SlotState StateOf(int slot) {
   if (!GameManager::AllChestSlot(slot)) return SlotState::kEmpty;
   if (keys::ChestReadyOpen(slot).IsSet()) return SlotState::kReady;
-  return keys::ChestClaimBtnFreeCoins(slot).IsSet() ? SlotState::kUnlocking : SlotState::kLocked;
+  // The moment that unlocking began is cleared only with the slot, so a chest that has one and no flag began
+  // to unlock, and the flag was lost.
+  const bool unlocking = keys::ChestClaimBtnFreeCoins(slot).IsSet() || !keys::ChestTimeStart(slot).IsEmpty();
+  return unlocking ? SlotState::kUnlocking : SlotState::kLocked;
 }
 
 StoredChest ChestIn(int slot) {

@@ -155,6 +155,27 @@ TEST_F(EquipmentJourney, TheLastPowerTakesThePanelAwayAndUpgradesGoOn) {
   EXPECT_EQ(wallet::Coins(), kFirstCoins - 1500 - 2000);
 }
 
+TEST_F(EquipmentJourney, AStandardStrikerIsCountedOnceEvenWhenItsCountedFlagIsLost) {
+  wallet::Credit(Money::Coins(10'000));
+  Hold(Item::Striker(0), 12 + 17);
+  ASSERT_TRUE(inventory::Upgrade(0));
+  EXPECT_EQ(keys::Upgrade7standardshooters.Get(), 1);
+  keys::UpgradedAchivShooter(0).Clear();
+  ASSERT_TRUE(inventory::Upgrade(0));
+  EXPECT_EQ(keys::Upgrade7standardshooters.Get(), 1);
+}
+
+TEST_F(EquipmentJourney, AnUpgradedStrikerWhoseOwnedFlagIsLostIsStillOwned) {
+  wallet::Credit(Money::Coins(10'000));
+  Own(Item::Striker(9), 60);
+  ASSERT_TRUE(inventory::Upgrade(9));
+  keys::PlayerShooterPurchase(9).Clear();
+  Restart();
+  EXPECT_TRUE(inventory::IsOwned(Item::Striker(9)));
+  EXPECT_TRUE(inventory::Select(Item::Striker(9)));
+  EXPECT_EQ(inventory::UpgradesOf(9), 1);
+}
+
 TEST_F(EquipmentJourney, DiamondsMakeUpTheCoinsThatAnUpgradeLacks) {
   Own(Item::Striker(27), 22);  // 6,500 coins
   OpenList("Strikers");

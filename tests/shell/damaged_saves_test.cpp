@@ -2,12 +2,15 @@
 // be read of it is kept.
 #include <cstring>
 #include <random>
+#include <set>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "chests/chest_slots.h"
 #include "engine/storage/database.h"
 #include "monkey/rich_save.h"
+#include "progression/equipment/upgrades.h"
 #include "shell/data/keys.h"
 #include "shell/data/player_data_manager.h"
 #include "shell/data/record_format.h"
@@ -160,10 +163,11 @@ class DamagedSavesTest : public ScriptedGameTest {
     ReplaceFile(File(name), contents);
   }
 
-  /// What the store holds after a start on the data folder as it is, a frame and a quit.
-  Store::Values ValuesAfterAStart() {
+  /// What the store holds after a start on the data folder as it is, a frame, `play` and a quit.
+  Store::Values ValuesAfterAStart(const std::function<void()>& play = {}) {
     Restart();
     Frame();
+    if (play) play();
     toasts_ = outside->device.toasts;
     Stop();
     return Database(File(kDatabase), Database::Access::kReadAsIs).ReadAll();
@@ -320,6 +324,80 @@ TEST_F(DamagedSavesTest, AStoreOfAnotherShapeIsReplacedWithItsRowsAndSavesAgain)
       EXPECT_EQ(Purchases(Database(File(kDatabase), Database::Access::kReadAsIs).ReadAll()), 89) << shape;
     }
   }
+}
+
+TEST_F(DamagedSavesTest, ARowThatStillReadsKeepsItsValueWhenTheRowThatGuardsItIsLost) {
+  // The list of strikers, with every card's upgrade offered as the card offers it when it comes into view.
+  const auto see_every_striker = [this] {
+    Tap("EquipmentTab");
+    Wait(1);
+    for (int striker = 0; striker < kStrikerCount; ++striker) inventory::OfferUpgrade(striker);
+    Frame();
+  };
+  const Store::Values after_sound_start = ValuesAfterAStart(see_every_striker);
+  Restart();
+  ASSERT_EQ(chest_slots::StateOf(0), SlotState::kUnlocking);
+  // Another seed than the one that made the save's draws, so that a draw made again would differ.
+  ++options().seed;
+  std::set<std::string> drawn_flags;
+  for (int striker = 0; striker < kStrikerCount; ++striker)
+    drawn_flags.insert(keys::PlayerShooterUpgradeValue(striker).Name());
+  const struct {
+    const char* name;
+    std::set<std::string> lost;  ///< The keys of the rows that the damage took.
+    bool name_lost;              ///< The player's record lost its name as well.
+  } damages[] = {
+      {"every upgrade's drawn flag", drawn_flags, false},
+      {"the first-run guards", {keys::DefaultPlayerPrefs.Name(), keys::SeconTimeFirstRun.Name()}, false},
+      {"the guest's guard", {keys::DefaultGuestLogin.Name()}, true},
+      {"an unlocking chest's flag", {keys::ChestClaimBtnFreeCoins(0).Name()}, false},
+  };
+  for (const auto& [name, lost, name_lost] : damages) {
+    if (name_lost) {
+      std::string record = SoundContents(kPlayerFile);
+      record.replace(record.find(R"("Name":)"), 7, R"("Nam":)");
+      Put(kPlayerFile, record);
+    } else {
+      Put(kDatabase, "");
+    }
+    // A store of another shape, which is damage, holding every row but the lost ones.
+    fs::remove(File(kDatabase));
+    {
+      RawDatabase other(File(kDatabase), RawDatabase::Access::kWrite);
+      other.Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+      for (const auto& [key, value] : sound_values_) {
+        if (!lost.contains(key)) other.Insert(key, value);
+      }
+    }
+    const Store::Values after = ValuesAfterAStart(see_every_striker);
+    for (const auto& [key, value] : after_sound_start) {
+      if (!lost.contains(key)) {
+        EXPECT_EQ(after.at(key), value) << name << ": " << key;
+      }
+    }
+    Restart();
+    EXPECT_EQ(std::tuple(Player().Info.Name, Player().Level, wallet::Coins(), wallet::Diamonds()),
+              std::tuple(sound_player_.Info.Name, 42, 250'005'000., 40'005))
+        << name;
+    EXPECT_EQ(chest_slots::StateOf(0), SlotState::kUnlocking) << name;
+  }
+}
+
+TEST_F(DamagedSavesTest, AStartEndedAsItPutsWhatItKeptInTheDamagedStoresPlaceIsTakenUp) {
+  // What the start had written of the store, whole, and the damaged store moved aside without its log.
+  const std::string log = "the damaged store's newest rows";
+  Put(kDatabase, "damaged");
+  fs::rename(File(kDatabase), File("prefs.db.damaged"));
+  ReplaceFile(File("prefs.db-wal"), log);
+  fs::copy_file(sound_.path() / kDatabase, File("prefs.db.new"));
+
+  Restart();
+  EXPECT_EQ(std::tuple(Player().Level, wallet::Coins(), Purchases(App::Current().store().values())),
+            std::tuple(42, 250'005'000., 89));
+  Stop();
+  EXPECT_EQ(Contents("prefs.db.damaged-wal"), log);
+  EXPECT_FALSE(fs::exists(File("prefs.db.new")));
+  EXPECT_FALSE(fs::exists(File("prefs.db.damaged.2")));
 }
 
 TEST_F(DamagedSavesTest, ARecordKeepsEveryMemberThatReads) {

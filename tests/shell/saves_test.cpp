@@ -215,6 +215,30 @@ TEST_F(SavesTest, ADamagedDatabaseIsKeptAsideAndThePlayersFileStands) {
   EXPECT_EQ(ToJson(Player()), before);
 }
 
+TEST_F(SavesTest, ARecordThatCannotBeReadStopsTheStartAndNothingIsMovedAsideOrWritten) {
+  Player().Level = 4;
+  Stop();
+  for (const std::string file : {kPlayerFile, kDeviceFile}) {
+    const std::string contents = Contents(file);
+    const std::string rows = Contents(kDatabase);
+    fs::remove(File(file));
+    fs::create_directory(File(file));
+    EXPECT_THAT([this] { Restart(); },
+                testing::ThrowsMessage<FatalError>(
+                    HasSubstr(file + ": Is a directory; make it readable, or move it away to start afresh")));
+    Stop();
+    EXPECT_TRUE(fs::is_directory(File(file)));
+    EXPECT_FALSE(fs::exists(File(file + ".damaged"))) << file;
+    EXPECT_EQ(Contents(kDatabase), rows) << file;
+
+    fs::remove(File(file));
+    ReplaceFile(File(file), contents);
+    Restart();
+    EXPECT_EQ(Player().Level, 4) << file;
+    Stop();
+  }
+}
+
 TEST_F(SavesTest, AClearedStoreMakesANewGuestWhoKeepsTheRestOfTheRecord) {
   Player().Level = 4;
   Player().Info.Name = "Asha";

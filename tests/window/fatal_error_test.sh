@@ -31,3 +31,31 @@ grep -qF "prefs.db: disk I/O error; make it readable, or move it away to start a
 # Where SDL is told to use no display, it says so only on standard error.
 SDL_VIDEODRIVER=dummy timeout 60 "$carrom" 2>"$log" && fail "it started on a store that is a folder"
 grep -qF "disk I/O error" "$log" || fail "without a display it said: $(<"$log")"
+
+# A record that the player may not read is no damage either: the start stops the same way, and nothing is moved
+# aside or written. As root, who may read anything, a folder stands for it in the box, and the refusal is made.
+folder=$XDG_DATA_HOME/carrom
+rm -rf "$folder"
+mkdir -p "$folder/DeviceData1.pd"
+"$carrom" 2>"$log" &
+pid=$!
+close_box "$pid" "$log"
+status=0
+wait "$pid" || status=$?
+pid=
+((status == 1)) || fail "on a record that is a folder it ended with status $status"
+grep -qF "DeviceData1.pd: Is a directory; make it readable, or move it away to start afresh" "$log" ||
+  fail "on a record that is a folder it said: $(<"$log")"
+[ "$(ls "$folder")" = "DeviceData1.pd" ] || fail "on a record that is a folder it left: $(ls "$folder")"
+
+rm -rf "$folder"
+mkdir -p "$folder"
+for file in DeviceData.pd DeviceData1.pd; do echo '{"Level":7}' >"$folder/$file"; done
+before=$(cksum "$folder"/*)
+for file in DeviceData.pd DeviceData1.pd; do
+  SDL_VIDEODRIVER=dummy timeout 60 strace -f -qq -o /dev/null -P "$folder/$file" -e trace=openat \
+    -e inject=openat:error=EACCES "$carrom" 2>"$log" && fail "it started on $file that may not be read"
+  grep -qF "$file: Permission denied; make it readable, or move it away to start afresh" "$log" ||
+    fail "on $file that may not be read it said: $(<"$log")"
+  [ "$(cksum "$folder"/*)" = "$before" ] || fail "on $file that may not be read it left: $(ls -l "$folder")"
+done

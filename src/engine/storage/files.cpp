@@ -1,13 +1,13 @@
 #include "engine/storage/files.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/diagnostics.h"
@@ -29,6 +29,23 @@ bool WriteToDisk(const FileDescriptor& file, std::string_view contents) {
   return fsync(file.number()) == 0;
 }
 
+/// Until the folder is on the disk too, a power cut could undo a rename in it. A folder that cannot be synced
+/// does not make the rename a failure.
+void SyncFolderOf(const fs::path& file) {
+  const FileDescriptor folder(open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder) fsync(folder.number());
+}
+
+[[noreturn]] void ThrowFailure(std::string_view what, const fs::path& file) {
+  throw StorageError(fmt::format("cannot {} {}: {}", what, file.string(), std::strerror(errno)));
+}
+
+/// The name of the `number`th copy of `file` moved aside, counting from 1.
+fs::path AsideName(const fs::path& file, int number) {
+  return number == 1 ? file.string() + kDamagedSuffix
+                     : fmt::format("{}{}.{}", file.string(), kDamagedSuffix, number);
+}
+
 int MakeAndOpenFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
@@ -42,13 +59,35 @@ FileDescriptor::~FileDescriptor() {
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
-  std::error_code error;
-  if (!fs::is_regular_file(file, error)) return std::nullopt;
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  std::ostringstream contents;
-  contents << stream.rdbuf();
-  return std::move(contents).str();
+  try {
+    return ReadIfThere(file);
+  } catch (const StorageError&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> ReadIfThere(const fs::path& file) {
+  // Without blocking, so that a pipe in the file's place is refused rather than waited on.
+  const FileDescriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (!opened && errno == ENOENT) return std::nullopt;
+  if (!opened) ThrowFailure("read", file);
+  struct stat status {};
+  if (fstat(opened.number(), &status) != 0) ThrowFailure("read", file);
+  if (!S_ISREG(status.st_mode)) {
+    errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    ThrowFailure("read", file);
+  }
+  std::string contents;
+  std::array<char, 64 * 1024> chunk{};
+  for (;;) {
+    const ssize_t got = read(opened.number(), chunk.data(), chunk.size());
+    if (got == 0) return contents;
+    if (got > 0) {
+      contents.append(chunk.data(), static_cast<std::size_t>(got));
+    } else if (errno != EINTR) {
+      ThrowFailure("read", file);
+    }
+  }
 }
 
 void ReplaceFile(const fs::path& file, std::string_view contents) {
@@ -57,10 +96,8 @@ void ReplaceFile(const fs::path& file, std::string_view contents) {
   const FileDescriptor draft(
       open(draft_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPermissions));
   if (draft && WriteToDisk(draft, contents) && rename(draft_name.c_str(), file.c_str()) == 0) {
-    // Until the folder is on the disk too, a power cut could bring back the old file after the store has let
-    // go of the new one's contents. A folder that cannot be synced does not make the write a failure.
-    const FileDescriptor folder(open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder) fsync(folder.number());
+    // Else a power cut could bring back the old file after the store has let go of the new one's contents.
+    SyncFolderOf(file);
     return;
   }
 
@@ -69,21 +106,34 @@ void ReplaceFile(const fs::path& file, std::string_view contents) {
   throw StorageError(fmt::format("cannot write {}: {}", file.string(), reason));
 }
 
+void SyncFile(const fs::path& file) {
+  const FileDescriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!opened || fsync(opened.number()) != 0) ThrowFailure("write", file);
+}
+
+void RenameFile(const fs::path& from, const fs::path& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) ThrowFailure(fmt::format("rename {} to", from.string()), to);
+  SyncFolderOf(to);
+}
+
 fs::path MoveAside(const fs::path& file) {
   std::error_code error;
-  fs::path aside = file.string() + kDamagedSuffix;
-  for (int number = 2; fs::exists(aside, error); ++number) {
-    aside = fmt::format("{}{}.{}", file.string(), kDamagedSuffix, number);
-  }
+  int number = 1;
+  while (fs::exists(AsideName(file, number), error)) ++number;
+  const fs::path aside = AsideName(file, number);
   fs::rename(file, aside, error);
   if (error) throw StorageError(fmt::format("cannot move {} aside: {}", file.string(), error.message()));
   LogError(fmt::format("{} is damaged and has been kept as {}", file.string(), aside.filename().string()));
   return aside;
 }
 
-bool HasBeenMovedAside(const fs::path& file) {
+bool HasBeenMovedAside(const fs::path& file) { return LastMovedAside(file).has_value(); }
+
+std::optional<fs::path> LastMovedAside(const fs::path& file) {
   std::error_code error;
-  return fs::exists(file.string() + kDamagedSuffix, error);
+  std::optional<fs::path> last;
+  for (int number = 1; fs::exists(AsideName(file, number), error); ++number) last = AsideName(file, number);
+  return last;
 }
 
 // The lock is on the folder itself, so that it can be had where nothing can be written.

@@ -32,15 +32,26 @@ class FileDescriptor {
 
 /// All of `file`; nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
+/// All of `file`; nothing when it is not there. A `StorageError` when it is there and may not be read, or is
+/// no file: it may still be sound.
+std::optional<std::string> ReadIfThere(const std::filesystem::path& file);
 
 /// Gives `file` new contents in one step: whatever happens, it holds either the old or the new ones, whole.
 /// Throws a `StorageError`.
 void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
 
+/// Makes what has been written to `file` last through a power cut. Throws a `StorageError`.
+void SyncFile(const std::filesystem::path& file);
+/// Renames `from` to `to`, over it if it is there, in one step that lasts through a power cut. Throws a
+/// `StorageError`.
+void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// Renames `file` to `<name>.damaged`, numbered if that is taken, and returns that path.
 /// Throws a `StorageError`.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
 bool HasBeenMovedAside(const std::filesystem::path& file);
+/// The copy of `file` that was moved aside last; nothing when none was.
+std::optional<std::filesystem::path> LastMovedAside(const std::filesystem::path& file);
 
 /// Keeps other processes out of a folder for as long as it lives. A crash releases it too.
 class FolderLock {

@@ -11,6 +11,19 @@ constexpr char kDatabaseName[] = "prefs.db";
 
 /// Holds the contents of the file `name` while they are on their way there.
 std::string PendingKey(const std::string& name) { return "PendingFile:" + name; }
+/// Damaged files have been moved aside, or are about to be, and the player has not yet been told: 1 when
+/// something of them was kept, else 0. Written with what was kept, so that a crash cannot lose the telling.
+constexpr char kUntoldDamageKey[] = "UntoldDamage";
+
+/// Where what was kept of a damaged database is written before it takes that one's place.
+std::filesystem::path DraftOf(const std::filesystem::path& database) { return database.string() + ".new"; }
+
+/// Removes `database` and whatever SQLite keeps beside it.
+void RemoveDatabase(const std::filesystem::path& database) {
+  std::error_code error;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    std::filesystem::remove(database.string() + suffix, error);
+}
 
 bool Exists(const std::filesystem::path& file) {
   std::error_code error;
@@ -31,6 +44,22 @@ void KeepLogWith(const std::filesystem::path& database, const std::filesystem::p
     std::filesystem::rename(database.string() + "-wal", aside.string() + "-wal", error);
   }
   std::filesystem::remove(database.string() + "-shm", error);
+}
+
+/// A run that was ended after it had moved a damaged database aside and before the draft of the one that
+/// takes its place had been renamed leaves only the draft, whole: it is the database. Beside a database, a
+/// draft is one that a run was ended in writing.
+void TakeUpDraft(const std::filesystem::path& database) {
+  const std::filesystem::path draft = DraftOf(database);
+  if (!Exists(draft)) return;
+  if (Exists(database)) {
+    RemoveDatabase(draft);
+    return;
+  }
+  // The log of the one moved aside may not yet have followed it.
+  if (const auto aside = LastMovedAside(database)) KeepLogWith(database, *aside);
+  RenameFile(draft, database);
+  RemoveDatabase(draft);
 }
 
 /// All that can still be read of a damaged database.
@@ -62,10 +91,17 @@ Store::~Store() = default;
 
 void Store::LoadValues() {
   const std::filesystem::path file = folder_ / kDatabaseName;
+  try {
+    TakeUpDraft(file);
+  } catch (const StorageError& error) {
+    throw FatalError(std::string(error.what()) +
+                     "; make the folder writable, or move it away to start afresh");
+  }
   lost_values_ = ShowsEarlierDamage(file);
   if (!Exists(file)) return;
   try {
     values_ = ReadValues(file);
+    if (const auto untold = Find<std::int64_t>(kUntoldDamageKey)) damage_to_tell_ = *untold != 0;
   } catch (const DamagedDatabase& error) {
     LogError(error.what());
     values_ = SalvageValues(file);
@@ -87,7 +123,14 @@ void Store::Set(const std::string& key, Value value) {
 
 Store::Reading Store::LoadFile(const std::string& name,
                                const std::function<Reading(std::string_view)>& read) {
-  const std::optional<std::string> contents = ReadFile(folder_ / name);
+  std::optional<std::string> contents;
+  try {
+    contents = ReadIfThere(folder_ / name);
+  } catch (const StorageError& error) {
+    // As for the database: the file may be sound, and neither this start nor a fresh one may overwrite it.
+    stopped_ = true;
+    throw FatalError(std::string(error.what()) + "; make it readable, or move it away to start afresh");
+  }
   const auto read_file = [&] { return contents ? read(*contents) : Reading::kNone; };
   const Reading reading = read_file();
   if (reading != Reading::kWhole && Exists(folder_ / name)) damaged_files_[name] = reading == Reading::kPart;
@@ -108,16 +151,23 @@ void Store::CommitIfDue(double now) {
   constexpr double kSecondsBetweenTries = 2;
   if (failing_ && now < next_try_) return;
   next_try_ = now + kSecondsBetweenTries;
-  Commit();
+  CommitAt(now);
 }
 
-void Store::Commit() {
+void Store::Commit() { CommitAt(std::nullopt); }
+
+// What was kept of damaged files is written before they are moved aside, so that a run ended at any moment
+// loses nothing more than the damage did.
+void Store::CommitAt(std::optional<double> now) {
+  if (stopped_) return;
   try {
+    NoteDamageToTell();
+    if (damaged_files_.contains(kDatabaseName)) ReplaceDamagedDatabase();
+    WriteValues();
     MoveDamagedAside();
-    WriteChanges();
+    WriteFiles();
     failing_ = false;
-    // Only now has what was kept of the damage been written.
-    if (damage_to_tell_) DamageKeptAside.Raise(*std::exchange(damage_to_tell_, std::nullopt));
+    TellOfDamage(now);
   } catch (const StorageError& error) {
     database_.reset();
     if (std::exchange(failing_, true)) return;
@@ -126,23 +176,50 @@ void Store::Commit() {
   }
 }
 
+void Store::NoteDamageToTell() {
+  if (damaged_files_.empty()) return;
+  bool kept = damage_to_tell_.value_or(false);
+  for (const auto& [name, kept_of_it] : damaged_files_) kept = kept || kept_of_it;
+  damage_to_tell_ = kept;
+  Set(kUntoldDamageKey, std::int64_t{kept});
+}
+
+// Every value, into a draft that is whole on the disk before the damaged database is moved aside.
+void Store::ReplaceDamagedDatabase() {
+  const std::filesystem::path file = folder_ / kDatabaseName;
+  const std::filesystem::path draft = DraftOf(file);
+  database_.reset();
+  RemoveDatabase(draft);
+  {
+    Database written(draft, Database::Access::kWrite);
+    written.Write(values_);
+    // Closing it takes its log into the file itself.
+  }
+  if (Exists(draft.string() + "-wal"))
+    throw StorageError("cannot write " + draft.string() + ": its log remains");
+  SyncFile(draft);
+  if (Exists(file)) KeepLogWith(file, MoveAside(file));
+  RenameFile(draft, file);
+  RemoveDatabase(draft);
+  unsaved_values_.clear();
+  damaged_files_.erase(kDatabaseName);
+}
+
+void Store::WriteValues() {
+  if (unsaved_values_.empty()) return;
+  Connection().Write(unsaved_values_);
+  unsaved_values_.clear();
+}
+
 void Store::MoveDamagedAside() {
   while (!damaged_files_.empty()) {
-    const auto& [name, kept_of_it] = *damaged_files_.begin();
-    if (const std::filesystem::path file = folder_ / name; Exists(file)) {
-      const std::filesystem::path aside = MoveAside(file);
-      if (name == kDatabaseName) KeepLogWith(file, aside);
-    }
-    damage_to_tell_ = damage_to_tell_.value_or(false) || kept_of_it;
+    if (const std::filesystem::path file = folder_ / damaged_files_.begin()->first; Exists(file))
+      MoveAside(file);
     damaged_files_.erase(damaged_files_.begin());
   }
 }
 
-void Store::WriteChanges() {
-  if (!unsaved_values_.empty()) {
-    Connection().Write(unsaved_values_);
-    unsaved_values_.clear();
-  }
+void Store::WriteFiles() {
   while (!unsaved_files_.empty()) {
     const auto& [name, contents] = *unsaved_files_.begin();
     ReplaceFile(folder_ / name, contents);
@@ -150,6 +227,20 @@ void Store::WriteChanges() {
     values_.erase(PendingKey(name));
     unsaved_files_.erase(unsaved_files_.begin());
   }
+}
+
+// The row that says so stays until the player has had the time to read it, or has put the game away, so that
+// a run ended as the player is told tells again.
+void Store::TellOfDamage(std::optional<double> now) {
+  constexpr double kSecondsToRead = 3.5;
+  if (told_at_ && (!now || *now >= *told_at_ + kSecondsToRead)) {
+    Connection().Erase(kUntoldDamageKey);
+    values_.erase(kUntoldDamageKey);
+    told_at_.reset();
+  }
+  if (!damage_to_tell_) return;
+  DamageKeptAside.Raise(*std::exchange(damage_to_tell_, std::nullopt));
+  told_at_ = now.value_or(-kSecondsToRead);
 }
 
 Database& Store::Connection() {

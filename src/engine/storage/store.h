@@ -26,7 +26,9 @@ class Store {
   using Value = std::variant<std::int64_t, double, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
-  /// Takes `folder` for this run; a `FatalError` when another run has it. A damaged database is moved aside.
+  /// Takes `folder` for this run; a `FatalError` when another run has it, or when its database cannot be
+  /// read. A damaged database is replaced at the first commit by one holding what could be read of it, and
+  /// moved aside.
   explicit Store(std::filesystem::path folder);
   ~Store();
 
@@ -50,13 +52,14 @@ class Store {
     kNone,  ///< It is missing, or nothing of it could be taken.
   };
   /// Hands the file `name` to `read`, and returns what `read` made of it. One that is there and was not read
-  /// whole is moved aside as damaged, and never overwritten. If the last run did not get to replace the file,
+  /// whole is moved aside as damaged, and never overwritten; one that is there and cannot be read is a
+  /// `FatalError`, after which nothing is written. If the last run did not get to replace the file,
   /// `read` is then handed what it should have held, which stands if it is read whole.
   Reading LoadFile(const std::string& name, const std::function<Reading(std::string_view)>& read);
   /// Replaces the file `name` at the next commit.
   void SaveFile(const std::string& name, std::string contents);
 
-  /// Writes whatever has changed.
+  /// Writes whatever has changed, as the game is put away.
   void Commit();
   /// As `Commit`, for every frame: while writes fail it tries only now and then. `now` is in seconds.
   void CommitIfDue(double now);
@@ -68,8 +71,14 @@ class Store {
 
  private:
   void LoadValues();
+  void NoteDamageToTell();
+  void ReplaceDamagedDatabase();
+  void WriteValues();
   void MoveDamagedAside();
-  void WriteChanges();
+  void WriteFiles();
+  /// `now` is in seconds; nothing when the game is being put away.
+  void CommitAt(std::optional<double> now);
+  void TellOfDamage(std::optional<double> now);
   Database& Connection();
 
   std::filesystem::path folder_;
@@ -82,7 +91,11 @@ class Store {
   std::map<std::string, bool> damaged_files_;
   /// Damaged files have been moved aside and the player not yet told: whether something of them was kept.
   std::optional<bool> damage_to_tell_;
+  /// When the player was told of damage, in seconds, while the row that said it was still to be told stands.
+  std::optional<double> told_at_;
   bool lost_values_ = false;
+  /// A file could not be read, and this run is stopping without writing anything.
+  bool stopped_ = false;
   bool failing_ = false;
   double next_try_ = 0;
 };

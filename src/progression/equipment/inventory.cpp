@@ -22,7 +22,10 @@ void StoreProfileTexts(Item item, const TextKey& name, const TextKey& rarity) {
 
 }  // namespace
 
-bool IsOwned(Item item) { return OwnedKey(item).IsSet(); }
+// Only an owned striker is upgraded, so one that has risen is owned even if its flag was lost.
+bool IsOwned(Item item) {
+  return OwnedKey(item).IsSet() || (item.kind == ItemKind::kStriker && UpgradesOf(item.index) > 0);
+}
 
 Progress ProgressOf(Item item) {
   const int to_unlock = EntryOf(item).to_unlock;

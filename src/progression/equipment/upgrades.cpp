@@ -16,10 +16,9 @@ constexpr int kCoinsPerStep = 500;
 Stat checkUpgradeUpdateValueMethod(int striker) {
   const FlagKey is_drawn = keys::PlayerShooterUpgradeValue(striker);
   const IndexKey drawn = keys::PlayerShooterUpgradeUpdateFillValue(striker);
-  if (!is_drawn.IsSet() || drawn.Get() == 0) {
-    is_drawn.Set();
-    drawn.Set(Random().Int(1, kStatCount + 1));
-  }
+  // A draw is cleared together with its flag, so a statistic without its flag was drawn, and the flag lost.
+  if (drawn.Get() == 0) drawn.Set(Random().Int(1, kStatCount + 1));
+  is_drawn.Set();
   return static_cast<Stat>(drawn.Get() - 1);
 }
 
@@ -28,9 +27,13 @@ void ClearDraw(int striker) {
   keys::PlayerShooterUpgradeUpdateFillValue(striker).Set(0);
 }
 
+/// At the striker's first upgrade: one that is further on was counted at its first, even if its flag was
+/// lost.
 void CountStandardOnce(int striker) {
   const FlagKey counted = keys::UpgradedAchivShooter(striker);
-  if (EntryOf(Item::Striker(striker)).rarity != Rarity::kStandard || counted.IsSet()) return;
+  if (EntryOf(Item::Striker(striker)).rarity != Rarity::kStandard || counted.IsSet() ||
+      UpgradesOf(striker) > 1)
+    return;
   counted.Set();
   keys::Upgrade7standardshooters.Add();
 }

@@ -83,9 +83,11 @@ void PlayerDataManager::LoadPlayerdData() { saved_player_ = Load(kPlayerFile, pP
 
 void PlayerDataManager::FirstGuestLogin() {
   PlayerData& player = pPlayerData();
+  // After damage that took the guard, a guest whom the store still names was made long ago.
+  const bool named = App::Current().store().HasLostValues() && !keys::FirstGuestLoginName.Get().empty();
   if (recovered_) {
     keys::DefaultGuestLogin.Set();
-  } else if (keys::DefaultGuestLogin.IsZero()) {
+  } else if (keys::DefaultGuestLogin.IsZero() && !named) {
     pDeviceData()._LoginType = "TYPE_GUEST";
     player.Info.Name = "Guest_" + std::to_string(Random().Int(1000, 10000));
     player.Currency.Value = kFirstCoins;
@@ -93,6 +95,7 @@ void PlayerDataManager::FirstGuestLogin() {
     keys::DefaultGuestLogin.Set();
   } else {
     ApplyMirror(player);
+    keys::DefaultGuestLogin.Set();
   }
   SaveAllDataOrvel();
 }
