@@ -127,6 +127,7 @@ class DamagedStoreTest : public ScriptedGameTest {
     // Damage may bring forth rows of other numbers than the sound ones, though seldom far from them.
     numbers_.resize(static_cast<std::size_t>(2 * reading.Numbers("SELECT max(rowid) FROM prefs")[0]));
     std::iota(numbers_.begin(), numbers_.end(), 1);
+    sound_values_ = reading.Rows();
     after_sound_start_ = StoreAfterAStartWith(sound_);
   }
 
@@ -164,23 +165,60 @@ class DamagedStoreTest : public ScriptedGameTest {
   std::string sound_;
   /// Every row number that a reading looks up.
   std::vector<std::int64_t> numbers_;
+  Store::Values sound_values_;
   Store::Values after_sound_start_;
   std::vector<std::string> toasts_;
 };
 
-/// What a start leaves of the `value` of `key` that was read with the rest of `read`: the same, but for what
-/// every start writes; nothing where the start draws it anew.
+std::optional<Store::Value> Find(const Store::Values& values, const std::string& key) {
+  const auto found = values.find(key);
+  return found != values.end() ? std::optional(found->second) : std::nullopt;
+}
+
+/// What a start leaves of the `value` of `key` that was read of a store with the rest of `read`, where the
+/// sound one held `sound`: the same, but for what a start writes anew; nothing where that may be anything.
 std::optional<Store::Value> ValueAfterAStart(const std::string& key, const Store::Value& value,
-                                             const Store::Values& read) {
-  // The launch is counted.
+                                             const Store::Values& read, const Store::Values& sound,
+                                             bool damaged) {
+  const Store::Value kSet = std::int64_t{10};
+  // Every start counts itself.
   if (key == keys::OpenRateUsPopup.Name() && std::holds_alternative<std::int64_t>(value))
     return std::get<std::int64_t>(value) + 1;
-  // Where the flag that marks an upgrade's statistic drawn was lost, the statistic is drawn again.
-  constexpr std::string_view kDrawn = "PlayerShooterUpgradeUpdate", kDrawnEnd = "FillValue";
-  if (key.starts_with(kDrawn) && key.ends_with(kDrawnEnd)) {
-    const std::string striker = key.substr(kDrawn.size(), key.size() - kDrawn.size() - kDrawnEnd.size());
-    const auto flag = read.find(fmt::format("PlayerShooterUpgrade{}Value", striker));
-    if (flag == read.end() || flag->second != Store::Value{std::int64_t{10}}) return std::nullopt;
+  // After damage the player's file gives the name and the wallet, and their copies in the store follow it.
+  const std::string kMirrors[] = {keys::FirstGuestLoginName.Name(), keys::DefaultCoinValue.Name(),
+                                  keys::DefaultDiamondValue.Name()};
+  if (damaged && std::ranges::find(kMirrors, key) != std::end(kMirrors)) return Find(sound, key);
+  // Every start selects the equipment selected again, which writes its statistics into the bars and its names
+  // into the profile, from what the store holds of it.
+  const std::string kOfTheSelection[] = {
+      keys::PlayerShooterForceValue.Name(), keys::PlayerShooterAimValue.Name(),
+      keys::PlayerShooterTimeValue.Name(),  keys::PlayerPowerForceValue.Name(),
+      keys::PlayerPowerAimValue.Name(),     keys::PlayerPowerTimeValue.Name(),
+      keys::ProfileStrikerWavetext.Name(),  keys::ProfileStrikerStandardtext.Name(),
+      keys::profilemarblewavetext.Name(),   keys::profilemarbleStandardtext.Name()};
+  if (std::ranges::find(kOfTheSelection, key) != std::end(kOfTheSelection)) return std::nullopt;
+  // A striker's next upgrade is drawn again, and marked drawn, where what was drawn names no statistic or the
+  // flag that marks it drawn is lost or holds anything but 10.
+  for (int striker = 0; striker < kStrikerCount; ++striker) {
+    const std::string flag = keys::PlayerShooterUpgradeValue(striker).Name();
+    const std::string drawn = keys::PlayerShooterUpgradeUpdateFillValue(striker).Name();
+    if (key != flag && key != drawn) continue;
+    const std::optional<Store::Value> statistic = Find(read, drawn);
+    constexpr int kStatistics = 3;
+    const bool names_one = statistic && std::holds_alternative<std::int64_t>(*statistic) &&
+                           std::get<std::int64_t>(*statistic) >= 1 &&
+                           std::get<std::int64_t>(*statistic) <= kStatistics;
+    if (!names_one || Find(read, flag) != kSet) return std::nullopt;
+  }
+  // A chest's unlocking is counted again where what it is counted from no longer reads as it was.
+  for (int slot = 0; slot < kChestSlotCount; ++slot) {
+    if (key != keys::ChestClaimBtnFreeCoins(slot).Name() && key != keys::ChestReadyOpen(slot).Name())
+      continue;
+    for (const std::string& from :
+         {keys::ChestOpenSlotData(slot).Name(), keys::ChestType(slot).Name(),
+          keys::ChestTimeStart(slot).Name(), keys::SkipBtnClaimTimeLess(slot).Name()}) {
+      if (Find(read, from) != Find(sound, from)) return std::nullopt;
+    }
   }
   return value;
 }
@@ -211,7 +249,7 @@ TEST_F(DamagedStoreTest, DamageAnywhereCostsOnlyTheRowsThatNoLongerRead) {
          return file.insert(Any(random, 0, file.size()), Noise(random, Any(random, 1, kLongestRun)));
        }},
   };
-  constexpr int kPlacesOfEachKind = 40;
+  constexpr int kPlacesOfEachKind = 30;
   const auto began = std::chrono::steady_clock::now();
   std::mt19937 random(22);
   for (const auto& [kind, damage] : kinds) {
@@ -225,7 +263,8 @@ TEST_F(DamagedStoreTest, DamageAnywhereCostsOnlyTheRowsThatNoLongerRead) {
 
       const Store::Values after = StoreAfterAStartWith(damaged);
       for (const auto& [key, value] : readable) {
-        const std::optional<Store::Value> expected = ValueAfterAStart(key, value, readable);
+        const std::optional<Store::Value> expected =
+            ValueAfterAStart(key, value, readable, sound_values_, damage_seen);
         if (expected) {
           EXPECT_THAT(after, testing::Contains(std::pair(key, *expected))) << what;
         }

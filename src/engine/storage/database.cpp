@@ -236,7 +236,7 @@ Store::Values Database::Salvage() {
       LogError(error.what());
     }
   }
-  (copy ? *copy : *this).LookUpUnreadRows(best);
+  (copy ? *copy : *this).LookUpRowsOneByOne(best);
   return best.Values();
 }
 
@@ -333,22 +333,26 @@ std::optional<std::int64_t> Database::SalvageFrom(std::int64_t from, Salvaged& s
   }
 }
 
-// The key's index holds the numbers of all rows apart from the table itself, so that a row on a sound page
-// that the leaps went past can still be found. Where the index is damaged too, such a row's number lies
-// between those of the rows read around it, or a little past the last.
-void Database::LookUpUnreadRows(Salvaged& salvaged) {
+// SQLite finds a row by its number through the pages above it, while a scan that went astray past a damaged
+// page may read another cell under the same number: what the look-up reads stands. The key's index holds the
+// numbers of all rows apart from the table itself, so that a row on a sound page that the leaps went past can
+// still be found; where the index is damaged too, such a row's number lies between those of the rows read
+// around it, or a little past the last.
+void Database::LookUpRowsOneByOne(Salvaged& salvaged) {
   std::unique_ptr<Statement> row;
   try {
     row = std::make_unique<Statement>(*this, "SELECT rowid, key, value FROM prefs WHERE rowid = ?");
   } catch (const StorageError&) {
     return;  // A table without row numbers.
   }
+  std::set<std::int64_t> looked_up;
   const auto look_up = [&](std::int64_t number) {
-    if (salvaged.read.contains(number)) return;
+    if (!looked_up.insert(number).second) return;
     row->Bind(1, number);
     if (row->TryStep() == Statement::Outcome::kRow) row->AddRowTo(salvaged);
     row->Reset();
   };
+  for (const std::int64_t number : std::set(salvaged.read)) look_up(number);
   for (const std::int64_t number : IndexedRows()) look_up(number);
 
   std::uint64_t budget = kMostLookUps;

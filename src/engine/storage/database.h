@@ -84,9 +84,9 @@ class Database {
   /// Reads on from the row numbered `from`, into `salvaged`, as far as the rows can be read in order; returns
   /// the number of the last row read (or `from`), or nothing when the table was read to its end.
   std::optional<std::int64_t> SalvageFrom(std::int64_t from, Salvaged& salvaged);
-  /// Looks up one by one the rows not yet read that the key's index knows of, and those between or a little
+  /// Looks up one by one the rows read, those that the key's index knows of, and those between or a little
   /// past the rows read.
-  void LookUpUnreadRows(Salvaged& salvaged);
+  void LookUpRowsOneByOne(Salvaged& salvaged);
   std::vector<std::int64_t> IndexedRows();
   /// The first row number after `broken` from which the table can be read again; nothing when there is none.
   std::optional<std::int64_t> NextReadableRow(std::int64_t broken);
