@@ -1,5 +1,7 @@
 #include "engine/storage/database.h"
 
+#include <algorithm>
+#include <fstream>
 #include <limits>
 #include <set>
 #include <vector>
@@ -8,6 +10,8 @@
 #include <sqlite3.h>
 
 #include "engine/core/diagnostics.h"
+#include "engine/storage/sound_start.h"
+#include "engine/storage/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -35,6 +39,40 @@ std::string UriOf(const std::filesystem::path& file, std::string_view query) {
   return uri.append(query);
 }
 
+/// How many row numbers a salvage looks up one by one, at most, past the index: under a second's work.
+constexpr std::uint64_t kMostLookUps = std::uint64_t{1} << 20;
+/// How far past the last row read a salvage looks for more: rows of a few pages.
+constexpr std::uint64_t kLookUpsPastTheLast = 4096;
+
+/// The ranges of row numbers from 1 on, first and last, that lie between those of `read` or a little past
+/// the last of them, the narrowest first.
+std::vector<std::pair<std::int64_t, std::int64_t>> UnreadRanges(const std::set<std::int64_t>& read) {
+  std::vector<std::pair<std::int64_t, std::int64_t>> ranges;
+  std::int64_t previous = 0;
+  for (const std::int64_t number : read) {
+    if (number > previous + 1) ranges.emplace_back(previous + 1, number - 1);
+    previous = std::max(previous, number);
+  }
+  if (previous < kLastRow)
+    ranges.emplace_back(previous + 1, Beyond(previous, kLookUpsPastTheLast).value_or(kLastRow));
+  std::ranges::sort(ranges, {}, [](const auto& range) {
+    return static_cast<std::uint64_t>(range.second) - static_cast<std::uint64_t>(range.first);
+  });
+  return ranges;
+}
+
+/// Writes a throw-away file, with no care for crashes.
+void WriteCopy(const std::filesystem::path& file, const std::string& contents) {
+  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+  stream << contents;
+  if (!stream.flush()) throw StorageError("cannot write " + file.string());
+}
+
+/// `contents` with its first `bytes` in the place of those of `start`.
+std::string Restarted(std::string contents, const std::string& start, std::size_t bytes) {
+  return contents.replace(0, std::min(bytes, contents.size()), start, 0, bytes);
+}
+
 }  // namespace
 
 class Database::Statement {
@@ -45,12 +83,23 @@ class Database::Statement {
     statement_.reset(prepared);
   }
 
-  /// Returns whether there is a row to read; when there is none, the statement is ready to run again.
+  /// Returns whether there is a row to read; when there is none, or it failed, the statement is ready to run
+  /// again.
   bool Step() {
-    if (database_.Checked(sqlite3_step(statement_.get())) == SQLITE_ROW) return true;
-    sqlite3_reset(statement_.get());
-    return false;
+    const int result = sqlite3_step(statement_.get());
+    if (result != SQLITE_ROW) sqlite3_reset(statement_.get());
+    return database_.Checked(result) == SQLITE_ROW;
   }
+  enum class Outcome { kRow, kEnd, kFailure };
+  /// As `Step`, where a failure costs no exception: for the many looks into a damaged file.
+  Outcome TryStep() {
+    const int result = sqlite3_step(statement_.get());
+    if (result == SQLITE_ROW) return Outcome::kRow;
+    sqlite3_reset(statement_.get());
+    return result == SQLITE_DONE ? Outcome::kEnd : Outcome::kFailure;
+  }
+  /// Makes the statement ready to run again after a row.
+  void Reset() { sqlite3_reset(statement_.get()); }
 
   void Bind(int place, std::int64_t whole) {
     database_.Checked(sqlite3_bind_int64(statement_.get(), place, whole));
@@ -90,13 +139,21 @@ class Database::Statement {
       values.insert_or_assign(Text(1), *std::move(value));
     }
   }
+  /// The same, by the row's number in column 0, which is noted as read.
+  void AddRowTo(Salvaged& salvaged) const {
+    salvaged.read.insert(Int(0));
+    auto value = Value(2);
+    if (sqlite3_column_type(statement_.get(), 1) == SQLITE_TEXT && value) {
+      salvaged.rows.insert_or_assign(Int(0), Row{Text(1), *std::move(value)});
+    }
+  }
 
  private:
   const Database& database_;
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_{nullptr, sqlite3_finalize};
 };
 
-Database::Database(std::filesystem::path file, Access access)
+Database::Database(std::filesystem::path file, Access access, int page_bytes)
     : file_(std::move(file)), connection_(nullptr, sqlite3_close) {
   const std::string uri = UriOf(file_, access == Access::kWrite ? "?mode=rwc" : "?mode=ro&immutable=1");
   sqlite3* opened = nullptr;
@@ -105,12 +162,24 @@ Database::Database(std::filesystem::path file, Access access)
   connection_.reset(opened);
   Checked(result);
   if (access == Access::kReadAsIs) return;
+  if (HoldsBytesButNoPages())
+    throw DamagedDatabase(fmt::format("{}: holds bytes but no database", file_.string()));
+  if (page_bytes != 0) Execute(fmt::format("PRAGMA page_size = {}", page_bytes).c_str());
   // With a write-ahead log, NORMAL keeps every commit through a crash and never makes a frame wait for the
   // disk.
   Execute(
       "PRAGMA synchronous = NORMAL;"
       "PRAGMA journal_mode = WAL;"
       "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+}
+
+// SQLite takes a file too short for its header for a new database, and would write one over it.
+bool Database::HoldsBytesButNoPages() {
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(file_, error);
+  if (error || bytes == 0) return false;
+  Statement pages(*this, "PRAGMA page_count");
+  return pages.Step() && pages.Int(0) == 0;
 }
 
 Store::Values Database::ReadAll() {
@@ -147,25 +216,106 @@ bool Database::HasOurShape() {
   return !columns.Step();
 }
 
-Store::Values Database::Salvage() {
-  Store::Values values;
-  std::set<std::int64_t> read;
-  try {
-    for (std::optional<std::int64_t> from = kFirstRow; from;) {
-      const std::optional<std::int64_t> broken = SalvageFrom(*from, values, read);
-      from = broken ? NextReadableRow(*broken) : std::nullopt;
-    }
-  } catch (const StorageError& error) {
-    // No table, or one of other columns or without row numbers, which can only be read in its own order.
-    LogError(error.what());
-    ScanAsFarAsItReads(values);
-  }
-  LookUpIndexedRows(read, values);
+Store::Values Database::Salvaged::Values() const {
+  Store::Values values = unnumbered;
+  for (const auto& [number, row] : rows) values.insert_or_assign(row.first, row.second);
   return values;
 }
 
-std::optional<std::int64_t> Database::SalvageFrom(std::int64_t from, Store::Values& values,
-                                                  std::set<std::int64_t>& read) {
+Store::Values Database::Salvage() {
+  Salvaged best = SalvageAsItIs();
+  const std::vector<int> page_sizes = PageSizesToTry(best);
+  std::optional<TempFolder> folder;
+  std::unique_ptr<Database> copy;
+  if (!page_sizes.empty()) {
+    try {
+      folder.emplace();
+      copy = SalvageSoundStartedCopies(folder->path(), page_sizes, best);
+    } catch (const std::runtime_error& error) {
+      // No room for copies: what has been read stands.
+      LogError(error.what());
+    }
+  }
+  (copy ? *copy : *this).LookUpRowsOneByOne(best);
+  return best.Values();
+}
+
+Database::Salvaged Database::SalvageAsItIs() {
+  Salvaged salvaged;
+  try {
+    // Takes the pages that the file holds for all there are, whatever its header counts, and reads the table
+    // past damage to the schema of others.
+    Execute("PRAGMA writable_schema = ON");
+    std::optional<std::int64_t> broken = SalvageFrom(kFirstRow, salvaged);
+    salvaged.whole = !broken;
+    while (broken) {
+      const std::optional<std::int64_t> from = NextReadableRow(*broken);
+      broken = from ? SalvageFrom(*from, salvaged) : std::nullopt;
+    }
+  } catch (const StorageError&) {
+    // No table, or one of other columns or without row numbers, which can only be read in its own order.
+    salvaged.whole = ScanAsFarAsItReads(salvaged.unnumbered);
+  }
+  return salvaged;
+}
+
+// Where rows of the table read, its top page lies where the told size of page puts it, unless a page of rows
+// lies there in its place, which reads whole. SQLite writes whole pages, so a size that does not divide the
+// file's is then wrong.
+std::vector<int> Database::PageSizesToTry(const Salvaged& salvaged) {
+  int told = 0;
+  try {
+    Statement page_size(*this, "PRAGMA page_size");
+    if (page_size.Step()) told = static_cast<int>(page_size.Int(0));
+  } catch (const StorageError&) {
+    // The header cannot be read.
+  }
+  std::vector<int> all(kPageSizes.begin(), kPageSizes.end());
+  std::ranges::partition(all, [told](int size) { return size == told; });
+  if (salvaged.rows.empty() || told <= 0) return all;
+  if (!salvaged.whole) return {told};
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(file_, error);
+  return !error && bytes % static_cast<std::uintmax_t>(told) == 0 ? std::vector<int>{} : all;
+}
+
+// A damaged header, size of page or first page leaves SQLite nothing, or the wrong pages, to read the table
+// from. The rest of the file is read through the start of a sound database in their place: its header alone,
+// or its whole first page with a schema of the store's own, whose table lies where the store's was made.
+std::unique_ptr<Database> Database::SalvageSoundStartedCopies(const std::filesystem::path& folder,
+                                                              const std::vector<int>& page_sizes,
+                                                              Salvaged& best) {
+  const std::optional<std::string> contents = ReadFile(file_);
+  if (!contents) return nullptr;
+  std::unique_ptr<Database> best_copy;
+  std::size_t most = best.Values().size();
+  for (const int page_bytes : page_sizes) {
+    try {
+      const std::string start =
+          SoundFirstPage(folder / fmt::format("sound-{}.db", page_bytes), page_bytes, contents->size());
+      for (const std::size_t replaced : {kHeaderBytes, start.size()}) {
+        const std::filesystem::path file = folder / fmt::format("copy-{}-{}.db", page_bytes, replaced);
+        WriteCopy(file, Restarted(*contents, start, replaced));
+        auto copy = std::make_unique<Database>(file, Access::kReadAsIs);
+        Salvaged salvaged = copy->SalvageAsItIs();
+        if (const std::size_t read = salvaged.Values().size(); read > most) {
+          std::tie(most, best, best_copy) = std::tuple(read, std::move(salvaged), std::move(copy));
+          if (best.whole) return best_copy;
+        } else {
+          // However long the file, the folder holds no more than two copies of it.
+          copy.reset();
+          std::error_code error;
+          std::filesystem::remove(file, error);
+        }
+      }
+    } catch (const StorageError& error) {
+      LogError(error.what());
+    }
+  }
+  return best_copy;
+}
+
+std::optional<std::int64_t> Database::SalvageFrom(std::int64_t from, Salvaged& salvaged) {
   Statement rows(*this, kRowsFrom);
   rows.Bind(1, from);
   std::optional<std::int64_t> last;
@@ -175,8 +325,7 @@ std::optional<std::int64_t> Database::SalvageFrom(std::int64_t from, Store::Valu
       // A row number out of order was read from damage, and so is no row.
       if (number < from || (last && number <= *last)) return last.value_or(from);
       last = number;
-      read.insert(number);
-      rows.AddRowTo(values);
+      rows.AddRowTo(salvaged);
     }
     return std::nullopt;
   } catch (const DamagedDatabase&) {
@@ -184,9 +333,38 @@ std::optional<std::int64_t> Database::SalvageFrom(std::int64_t from, Store::Valu
   }
 }
 
-// The key's index holds the numbers of all rows apart from the table itself, so that a row on a sound page
-// that the leaps went past can still be found.
-void Database::LookUpIndexedRows(const std::set<std::int64_t>& read, Store::Values& values) {
+// SQLite finds a row by its number through the pages above it, while a scan that went astray past a damaged
+// page may read another cell under the same number: what the look-up reads stands. The key's index holds the
+// numbers of all rows apart from the table itself, so that a row on a sound page that the leaps went past can
+// still be found; where the index is damaged too, such a row's number lies between those of the rows read
+// around it, or a little past the last.
+void Database::LookUpRowsOneByOne(Salvaged& salvaged) {
+  std::unique_ptr<Statement> row;
+  try {
+    row = std::make_unique<Statement>(*this, "SELECT rowid, key, value FROM prefs WHERE rowid = ?");
+  } catch (const StorageError&) {
+    return;  // A table without row numbers.
+  }
+  std::set<std::int64_t> looked_up;
+  const auto look_up = [&](std::int64_t number) {
+    if (!looked_up.insert(number).second) return;
+    row->Bind(1, number);
+    if (row->TryStep() == Statement::Outcome::kRow) row->AddRowTo(salvaged);
+    row->Reset();
+  };
+  for (const std::int64_t number : std::set(salvaged.read)) look_up(number);
+  for (const std::int64_t number : IndexedRows()) look_up(number);
+
+  std::uint64_t budget = kMostLookUps;
+  for (const auto& [first, last] : UnreadRanges(salvaged.read)) {
+    for (std::int64_t number = first; budget > 0; ++number, --budget) {
+      look_up(number);
+      if (number == last) break;
+    }
+  }
+}
+
+std::vector<std::int64_t> Database::IndexedRows() {
   std::vector<std::int64_t> numbers;
   try {
     Statement index(*this,
@@ -195,16 +373,7 @@ void Database::LookUpIndexedRows(const std::set<std::int64_t>& read, Store::Valu
   } catch (const StorageError&) {
     // No such index, or as much of it as could be read.
   }
-  for (const std::int64_t number : numbers) {
-    if (read.contains(number)) continue;
-    try {
-      Statement row(*this, "SELECT rowid, key, value FROM prefs WHERE rowid = ?");
-      row.Bind(1, number);
-      if (row.Step()) row.AddRowTo(values);
-    } catch (const DamagedDatabase&) {
-      // On a damaged page.
-    }
-  }
+  return numbers;
 }
 
 // SQLite finds a row by its number through the pages above it, so a search from a number that lies on a
@@ -214,39 +383,42 @@ void Database::LookUpIndexedRows(const std::set<std::int64_t>& read, Store::Valu
 std::optional<std::int64_t> Database::NextReadableRow(std::int64_t broken) {
   // SQLite numbers rows from 1, so the leaps need not start any lower.
   broken = std::max<std::int64_t>(broken, 0);
+  Statement rows_from(*this, kRowsFrom);
+  const auto can_read_from = [&](std::int64_t from) { return CanReadFrom(rows_from, from); };
   constexpr int kLeaps = 64;
   for (int leap = 0; leap < kLeaps; ++leap) {
     const std::uint64_t gap = std::uint64_t{1} << leap;
     std::optional<std::int64_t> readable = Beyond(broken, gap);
     if (!readable) return std::nullopt;
-    if (!CanReadFrom(*readable)) continue;
+    if (!can_read_from(*readable)) continue;
 
     std::int64_t unreadable = *Beyond(broken, gap / 2);
     while (*readable - unreadable > 1) {
       const std::int64_t middle = unreadable + (*readable - unreadable) / 2;
-      (CanReadFrom(middle) ? *readable : unreadable) = middle;
+      (can_read_from(middle) ? *readable : unreadable) = middle;
     }
     return readable;
   }
   return std::nullopt;
 }
 
-void Database::ScanAsFarAsItReads(Store::Values& values) {
+bool Database::ScanAsFarAsItReads(Store::Values& values) {
   try {
     for (Statement rows(*this, "SELECT NULL, key, value FROM prefs"); rows.Step();) rows.AddRowTo(values);
+    return true;
   } catch (const StorageError&) {
     // What has been read stands.
+    return false;
   }
 }
 
-bool Database::CanReadFrom(std::int64_t from) {
-  try {
-    Statement rows(*this, kRowsFrom);
-    rows.Bind(1, from);
-    return !rows.Step() || rows.Int(0) >= from;
-  } catch (const DamagedDatabase&) {
-    return false;
-  }
+bool Database::CanReadFrom(Statement& rows_from, std::int64_t from) {
+  rows_from.Bind(1, from);
+  const Statement::Outcome outcome = rows_from.TryStep();
+  const bool readable = outcome == Statement::Outcome::kEnd ||
+                        (outcome == Statement::Outcome::kRow && rows_from.Int(0) >= from);
+  rows_from.Reset();
+  return readable;
 }
 
 void Database::Write(const Store::Values& values) {

@@ -2,9 +2,13 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/storage/files.h"
 #include "engine/storage/store.h"
@@ -27,12 +31,16 @@ class Database {
     kReadAsIs,  ///< Touches nothing, so it works on a full or read-only disk.
   };
 
-  Database(std::filesystem::path file, Access access);
+  /// `page_bytes` is the size of the pages of a new file, 0 for SQLite's own. With `kWrite`, a
+  /// `DamagedDatabase` when the file holds bytes but no database, which SQLite would take for a new one.
+  Database(std::filesystem::path file, Access access, int page_bytes = 0);
 
   /// A `DamagedDatabase` when the file is not sound or its table is not of the shape made here.
   Store::Values ReadAll();
   /// Every row of the table that can still be read, by row number past the pages that cannot, whatever the
-  /// table's shape; where one key has several rows, the newest. Never throws.
+  /// table's shape; where one key has several rows, the newest. Where the file reads only in part, the same
+  /// of copies of it that begin as a sound database of ours would, whatever its size of page, and the most
+  /// that one of them reads. Never throws.
   Store::Values Salvage();
   /// Writes all of `values` or none. After a failure the connection is of no further use.
   void Write(const Store::Values& values);
@@ -41,19 +49,51 @@ class Database {
  private:
   class Statement;
 
+  using Row = std::pair<std::string, Store::Value>;
+  /// What a salvage took, and whether it read the table to its end.
+  struct Salvaged {
+    /// Where a key has several rows, the newest.
+    Store::Values Values() const;
+
+    /// By their numbers.
+    std::map<std::int64_t, Row> rows;
+    /// The numbers of the rows read, whether or not they were taken.
+    std::set<std::int64_t> read;
+    /// Of a table without row numbers, as read.
+    Store::Values unnumbered;
+    bool whole = false;
+  };
+
+  bool HoldsBytesButNoPages();
   bool HasOurShape();
-  /// Reads on from the row numbered `from`, into `values`, as far as the rows can be read in order, and notes
-  /// their numbers in `read`; returns the number of the last row read (or `from`), or nothing when the table
-  /// was read to its end.
-  std::optional<std::int64_t> SalvageFrom(std::int64_t from, Store::Values& values,
-                                          std::set<std::int64_t>& read);
-  /// Looks up one by one the rows that the key's index knows of and that are not in `read`.
-  void LookUpIndexedRows(const std::set<std::int64_t>& read, Store::Values& values);
+  /// `Salvage` of the file as it is, in the order of the table and past its damaged pages.
+  Salvaged SalvageAsItIs();
+  /// The first page of a new database made at `file` as the store makes its own, with pages of `page_bytes`
+  /// bytes. Its header counts at least `least_bytes` of pages, so that SQLite reads all the pages that a copy
+  /// which begins with it holds. A `StorageError` when it cannot be made.
+  static std::string SoundFirstPage(const std::filesystem::path& file, int page_bytes,
+                                    std::size_t least_bytes);
+  /// The sizes of page with which copies of the file that begin soundly are worth reading after `salvaged`
+  /// of the file itself, the one that the file tells of first; none when that one can be trusted and the
+  /// table was read to its end.
+  std::vector<int> PageSizesToTry(const Salvaged& salvaged);
+  /// Puts the salvage of a copy of the file in `folder`, begun soundly with pages of one of `page_sizes`, in
+  /// place of `best` where it reads more; returns the copy that read the most, if any did more than `best`.
+  std::unique_ptr<Database> SalvageSoundStartedCopies(const std::filesystem::path& folder,
+                                                      const std::vector<int>& page_sizes, Salvaged& best);
+  /// Reads on from the row numbered `from`, into `salvaged`, as far as the rows can be read in order; returns
+  /// the number of the last row read (or `from`), or nothing when the table was read to its end.
+  std::optional<std::int64_t> SalvageFrom(std::int64_t from, Salvaged& salvaged);
+  /// Looks up one by one the rows read, those that the key's index knows of, and those between or a little
+  /// past the rows read.
+  void LookUpRowsOneByOne(Salvaged& salvaged);
+  std::vector<std::int64_t> IndexedRows();
   /// The first row number after `broken` from which the table can be read again; nothing when there is none.
   std::optional<std::int64_t> NextReadableRow(std::int64_t broken);
-  /// Whether the table can be read from the row numbered `from`, in order.
-  bool CanReadFrom(std::int64_t from);
-  void ScanAsFarAsItReads(Store::Values& values);
+  /// Whether the table can be read from the row numbered `from`, in order, by `rows_from`.
+  static bool CanReadFrom(Statement& rows_from, std::int64_t from);
+  /// Returns whether it read the table to its end.
+  bool ScanAsFarAsItReads(Store::Values& values);
   void Execute(const char* sql);
   /// Passes a result code on, unless it is a failure.
   int Checked(int result) const;
