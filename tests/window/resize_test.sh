@@ -43,8 +43,12 @@ survive() {
   mkdir -p "$folder"
   Xvfb -displayfd 3 -screen 0 $screen -nolisten tcp 3>"$folder/display" 2>/dev/null &
   server=$!
-  until [ -s "$folder/display" ]; do sleep 0.05; done
-  export DISPLAY=:$(<"$folder/display") XDG_DATA_HOME=$folder
+  until [ -s "$folder/display" ]; do
+    kill -0 $server 2>/dev/null || { echo "its X server did not start" >"$folder/failed" && return; }
+    sleep 0.05
+  done
+  DISPLAY=:$(<"$folder/display")
+  export DISPLAY XDG_DATA_HOME=$folder
   env "${@:2}" "$carrom" 2>"$folder/log" &
   game=$!
   if window=$(timeout $patience xdotool search --sync --onlyvisible --name '^Carrom$'); then
@@ -86,7 +90,7 @@ survive_all EGL $egl_rounds SDL_VIDEO_X11_FORCE_EGL=1
 # the achievements, which then rest: they show what a frame drawn whole shows.
 expect_whole_after_resizes() {
   local pid
-  XDG_DATA_HOME=$work/picture
+  export XDG_DATA_HOME=$work/picture
   log=$XDG_DATA_HOME/log
   mkdir -p "$XDG_DATA_HOME"
   env "${@:2}" CARROM_LOG=1 "$carrom" 2>"$log" &
@@ -95,10 +99,12 @@ expect_whole_after_resizes() {
   resize "$window" $first_second
   # Bars at its sides, where the guide's places are found.
   xdotool windowsize --sync "$window" 620 1000
+  kill -0 $pid || fail "through $1, resized as it opened, it ended: $(tail -n 8 "$log")"
   take_mouse "$window" "$log" "$drive"
   press AchievementsTab
   resize "$window" $later
   xdotool windowsize --sync "$window" 700 1100
+  kill -0 $pid || fail "through $1, resized on the achievements, it ended: $(tail -n 8 "$log")"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   expect_whole_picture "through $1, resized"
   kill "$guide_PID"
