@@ -29,7 +29,13 @@ void Canvas::Begin() {
 void Canvas::Show() {
   SDL_SetRenderTarget(&device_, nullptr);
   SDL_RenderSetClipRect(&device_, nullptr);
-  SDL_RenderCopy(&device_, texture_.get(), nullptr, nullptr);
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(&device_, &width, &height);
+  // Pixel for pixel, and only as far as the output reaches now; should its size have changed, the next `Fit`
+  // makes the picture anew.
+  const SDL_Rect shown{0, 0, std::min(width, width_), std::min(height, height_)};
+  SDL_RenderCopy(&device_, texture_.get(), &shown, &shown);
 }
 
 }  // namespace engine

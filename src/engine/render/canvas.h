@@ -16,7 +16,7 @@ class Canvas {
   bool Fit();
   /// Directs drawing to the picture.
   void Begin();
-  /// Directs drawing to the device again, and copies the picture to it.
+  /// Directs drawing to the device again, and copies the picture to it, as much as fits its output now.
   void Show();
   /// Lets go of the texture, as when the device has lost it.
   void Forget() { texture_.reset(); }

@@ -9,6 +9,8 @@
 #include <SDL_syswm.h>
 #include <dlfcn.h>
 
+#include "engine/window/x_server.h"
+
 namespace engine {
 
 #ifdef SDL_VIDEO_DRIVER_X11
@@ -85,27 +87,38 @@ std::optional<KeptBackBuffer> KeptBackBuffer::Of(SDL_Window& window, SDL_Rendere
 bool KeptBackBuffer::Show(std::span<const Rect> regions) {
   SDL_Point size{};
   SDL_GetRendererOutputSize(device_, &size.x, &size.y);
-  // The back buffer takes a new size of the window only at a swap, and a copy from outside it would be
-  // refused with an error that ends the program.
   if (size.x != size_.x || size.y != size_.y) Forget();
   size_ = size;
-  if (swaps_ > 0) {
-    --swaps_;
-    SDL_RenderPresent(device_);
-    return false;
+  if (swaps_ == 0) {
+    if (CopyToWindow(regions)) return true;
+    Forget();
   }
+  --swaps_;
+  SDL_RenderPresent(device_);
+  return false;
+}
+
+bool KeptBackBuffer::CopyToWindow(std::span<const Rect> regions) {
   SDL_RenderFlush(device_);
+  // A copy from outside the back buffer is refused with an error that would end the program.
+  x::ErrorTrap trap(display_);
+  // The back buffer takes the window's size from the server when it is first drawn on after a swap, as it
+  // may have been just now, but SDL learns of a new size only from the server's events, later: a frame drawn
+  // at the size that SDL gives may lie in a buffer of another size. Until SDL knows the window's size, what
+  // it drew is not to be copied.
+  const std::optional<SDL_Point> window = x::WindowSize(display_, drawable_);
+  if (window && (window->x != size_.x || window->y != size_.y)) return false;
   const auto copy = reinterpret_cast<CopySubBuffer>(copy_);
-  const Rect output{{}, {static_cast<float>(size.x), static_cast<float>(size.y)}};
+  const Rect output{{}, {static_cast<float>(size_.x), static_cast<float>(size_.y)}};
   for (const Rect& region : regions) {
     const Rect shown = region.Intersection(output);
     if (shown.IsEmpty()) continue;
     const auto pixel = [](float value) { return static_cast<int>(value); };
     // Counted from the bottom row up.
-    copy(static_cast<::Display*>(display_), drawable_, pixel(shown.min.x), size.y - pixel(shown.max.y),
+    copy(static_cast<::Display*>(display_), drawable_, pixel(shown.min.x), size_.y - pixel(shown.max.y),
          pixel(shown.Size().x), pixel(shown.Size().y));
   }
-  return true;
+  return !trap.Failed();
 }
 
 #else

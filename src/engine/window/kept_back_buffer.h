@@ -20,7 +20,8 @@ class KeptBackBuffer {
   static std::optional<KeptBackBuffer> Of(SDL_Window& window, SDL_Renderer& device);
 
   /// Copies `regions` of what `device` has drawn to the window, in the device's pixels. The first two frames,
-  /// and the first two after the window's size may have changed, are swapped instead, which brings the back
+  /// the first two after the window's size may have changed, and a frame drawn at another size than the
+  /// window has on the X server, or whose copy the server refused, are swapped instead, which brings the back
   /// buffer to the window's size and leaves it holding nothing: then this returns false, and the next frame
   /// must be drawn whole.
   bool Show(std::span<const Rect> regions);
@@ -35,6 +36,9 @@ class KeptBackBuffer {
 
   /// GLX's function, whose exact type needs X's headers.
   using AnyFunction = void (*)();
+
+  /// Whether `regions` reached the window.
+  bool CopyToWindow(std::span<const Rect> regions);
 
   KeptBackBuffer(SDL_Renderer& device, void* display, unsigned long drawable, AnyFunction copy)
       : device_(&device), display_(display), drawable_(drawable), copy_(copy) {}
