@@ -109,12 +109,6 @@ std::string Noise(std::mt19937& random, std::size_t bytes) {
   return made;
 }
 
-int Purchases(const Store::Values& values) {
-  return static_cast<int>(std::ranges::count_if(values, [](const auto& row) {
-    return row.first.ends_with("Purchase") && row.second == Store::Value{std::int64_t{10}};
-  }));
-}
-
 /// From a veteran's save that the game has quit, and kept as it was.
 class DamagedStoreTest : public ScriptedGameTest {
  protected:
