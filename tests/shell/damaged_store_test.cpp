@@ -295,6 +295,11 @@ TEST_F(DamagedStoreTest, DamageToTheStartOfTheFileCostsNoRow) {
     return std::string(sound_).replace(at, bytes.size(), bytes);
   };
   constexpr std::size_t kPage = 4096;
+  // Where the first page counts its entries, the table's and its index's, past SQLite's header.
+  constexpr std::size_t kEntriesOfTheFirstPageAt = 103;
+  std::string renamed = sound_;
+  for (std::size_t at = renamed.find("prefs"); at < kPage; at = renamed.find("prefs", at))
+    renamed[at + 4] = 'z';
   const struct {
     const char* name;
     std::string damaged;
@@ -308,6 +313,8 @@ TEST_F(DamagedStoreTest, DamageToTheStartOfTheFileCostsNoRow) {
       {"its count of pages lowered", with(kPageCountAt, {'\x00', '\x00', '\x00', '\x04'})},
       {"its first page overwritten", with(0, Noise(random, kPage))},
       {"cut short by its last page", sound_.substr(0, sound_.size() - kPage)},
+      {"its table and index renamed alike", renamed},
+      {"its entries of the table and index lost", with(kEntriesOfTheFirstPageAt, {'\x00', '\x00'})},
   };
   for (const auto& [name, damaged] : damages) {
     EXPECT_EQ(StoreAfterAStartWith(damaged), after_sound_start_) << name;
