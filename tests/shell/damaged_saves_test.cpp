@@ -132,12 +132,6 @@ std::size_t StartOfPage(std::int64_t page) {
   return static_cast<std::size_t>(page - 1) * kPageBytes;
 }
 
-int Purchases(const Store::Values& values) {
-  return static_cast<int>(std::ranges::count_if(values, [](const auto& row) {
-    return row.first.ends_with("Purchase") && row.second == Store::Value{std::int64_t{10}};
-  }));
-}
-
 /// From a veteran's save that the game has quit, and kept as it was.
 class DamagedSavesTest : public ScriptedGameTest {
  protected:

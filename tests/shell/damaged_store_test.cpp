@@ -109,12 +109,6 @@ std::string Noise(std::mt19937& random, std::size_t bytes) {
   return made;
 }
 
-int Purchases(const Store::Values& values) {
-  return static_cast<int>(std::ranges::count_if(values, [](const auto& row) {
-    return row.first.ends_with("Purchase") && row.second == Store::Value{std::int64_t{10}};
-  }));
-}
-
 /// From a veteran's save that the game has quit, and kept as it was.
 class DamagedStoreTest : public ScriptedGameTest {
  protected:
@@ -175,19 +169,33 @@ std::optional<Store::Value> Find(const Store::Values& values, const std::string&
   return found != values.end() ? std::optional(found->second) : std::nullopt;
 }
 
+bool NamesAStatistic(const std::optional<Store::Value>& drawn) {
+  constexpr std::int64_t kStatistics = 3;
+  const auto* const statistic = drawn ? std::get_if<std::int64_t>(&*drawn) : nullptr;
+  return statistic != nullptr && *statistic >= 1 && *statistic <= kStatistics;
+}
+
 /// What a start leaves of the `value` of `key` that was read of a store with the rest of `read`, where the
 /// sound one held `sound`: the same, but for what a start writes anew; nothing where that may be anything.
-std::optional<Store::Value> ValueAfterAStart(const std::string& key, const Store::Value& value,
-                                             const Store::Values& read, const Store::Values& sound,
-                                             bool damaged) {
+std::optional<testing::Matcher<const Store::Value&>> ValueAfterAStart(const std::string& key,
+                                                                      const Store::Value& value,
+                                                                      const Store::Values& read,
+                                                                      const Store::Values& sound,
+                                                                      bool damaged) {
+  using testing::AnyOf;
+  using testing::Eq;
   const Store::Value kSet = std::int64_t{10};
+  const Store::Value kCleared = std::int64_t{0};
   // Every start counts itself.
   if (key == keys::OpenRateUsPopup.Name() && std::holds_alternative<std::int64_t>(value))
-    return std::get<std::int64_t>(value) + 1;
+    return Eq(Store::Value{std::get<std::int64_t>(value) + 1});
   // After damage the player's file gives the name and the wallet, and their copies in the store follow it.
   const std::string kMirrors[] = {keys::FirstGuestLoginName.Name(), keys::DefaultCoinValue.Name(),
                                   keys::DefaultDiamondValue.Name()};
-  if (damaged && std::ranges::find(kMirrors, key) != std::end(kMirrors)) return Find(sound, key);
+  if (damaged && std::ranges::find(kMirrors, key) != std::end(kMirrors)) {
+    const std::optional<Store::Value> mirrored = Find(sound, key);
+    return mirrored ? std::optional(Eq(*mirrored)) : std::nullopt;
+  }
   // Every start selects the equipment selected again, which writes its statistics into the bars and its names
   // into the profile, from what the store holds of it.
   const std::string kOfTheSelection[] = {
@@ -197,30 +205,30 @@ std::optional<Store::Value> ValueAfterAStart(const std::string& key, const Store
       keys::ProfileStrikerWavetext.Name(),  keys::ProfileStrikerStandardtext.Name(),
       keys::profilemarblewavetext.Name(),   keys::profilemarbleStandardtext.Name()};
   if (std::ranges::find(kOfTheSelection, key) != std::end(kOfTheSelection)) return std::nullopt;
-  // A striker's next upgrade is drawn again, and marked drawn, where what was drawn names no statistic or the
-  // flag that marks it drawn is lost or holds anything but 10.
   for (int striker = 0; striker < kStrikerCount; ++striker) {
-    const std::string flag = keys::PlayerShooterUpgradeValue(striker).Name();
-    const std::string drawn = keys::PlayerShooterUpgradeUpdateFillValue(striker).Name();
-    if (key != flag && key != drawn) continue;
-    const std::optional<Store::Value> statistic = Find(read, drawn);
-    constexpr int kStatistics = 3;
-    const bool names_one = statistic && std::holds_alternative<std::int64_t>(*statistic) &&
-                           std::get<std::int64_t>(*statistic) >= 1 &&
-                           std::get<std::int64_t>(*statistic) <= kStatistics;
-    if (!names_one || Find(read, flag) != kSet) return std::nullopt;
+    // A statistic that was drawn stays drawn, whatever became of its flag; one that names none is drawn again
+    // when the upgrade is offered, which marks it drawn.
+    if (key == keys::PlayerShooterUpgradeUpdateFillValue(striker).Name() && !NamesAStatistic(value))
+      return std::nullopt;
+    if (key == keys::PlayerShooterUpgradeValue(striker).Name() && value != kSet)
+      return AnyOf(Eq(value), Eq(kSet));
   }
-  // A chest's unlocking is counted again where what it is counted from no longer reads as it was.
+  // A chest that counts as unlocking and whose time has run out becomes ready, which a start finds only where
+  // what its time is counted from, or what it counts as, no longer reads as it was. A ready chest stays
+  // ready, and a chest not unlocking does not begin to.
   for (int slot = 0; slot < kChestSlotCount; ++slot) {
-    if (key != keys::ChestClaimBtnFreeCoins(slot).Name() && key != keys::ChestReadyOpen(slot).Name())
-      continue;
-    for (const std::string& from :
-         {keys::ChestOpenSlotData(slot).Name(), keys::ChestType(slot).Name(),
-          keys::ChestTimeStart(slot).Name(), keys::SkipBtnClaimTimeLess(slot).Name()}) {
-      if (Find(read, from) != Find(sound, from)) return std::nullopt;
-    }
+    const bool unlocking = key == keys::ChestClaimBtnFreeCoins(slot).Name() && value == kSet;
+    const bool not_ready = key == keys::ChestReadyOpen(slot).Name() && value != kSet;
+    if (!unlocking && !not_ready) continue;
+    const bool counted_as_it_was = std::ranges::all_of(
+        std::initializer_list<std::string>{
+            keys::ChestType(slot).Name(), keys::ChestTableId(slot).Name(), keys::ChestTimeStart(slot).Name(),
+            keys::SkipBtnClaimTimeLess(slot).Name(), keys::ChestClaimBtnFreeCoins(slot).Name(),
+            keys::ChestReadyOpen(slot).Name()},
+        [&](const std::string& from) { return Find(read, from) == Find(sound, from); });
+    if (!counted_as_it_was) return AnyOf(Eq(value), Eq(unlocking ? kCleared : kSet));
   }
-  return value;
+  return Eq(value);
 }
 
 TEST_F(DamagedStoreTest, DamageAnywhereCostsOnlyTheRowsThatNoLongerRead) {
@@ -263,10 +271,9 @@ TEST_F(DamagedStoreTest, DamageAnywhereCostsOnlyTheRowsThatNoLongerRead) {
 
       const Store::Values after = StoreAfterAStartWith(damaged);
       for (const auto& [key, value] : readable) {
-        const std::optional<Store::Value> expected =
-            ValueAfterAStart(key, value, readable, sound_values_, damage_seen);
+        const auto expected = ValueAfterAStart(key, value, readable, sound_values_, damage_seen);
         if (expected) {
-          EXPECT_THAT(after, testing::Contains(std::pair(key, *expected))) << what;
+          EXPECT_THAT(after, testing::Contains(testing::Pair(key, *expected))) << what << ", " << key;
         }
       }
       EXPECT_EQ(ToldOfDamage().has_value(), damage_seen) << what;
@@ -288,6 +295,11 @@ TEST_F(DamagedStoreTest, DamageToTheStartOfTheFileCostsNoRow) {
     return std::string(sound_).replace(at, bytes.size(), bytes);
   };
   constexpr std::size_t kPage = 4096;
+  // Where the first page counts its entries, the table's and its index's, past SQLite's header.
+  constexpr std::size_t kEntriesOfTheFirstPageAt = 103;
+  std::string renamed = sound_;
+  for (std::size_t at = renamed.find("prefs"); at < kPage; at = renamed.find("prefs", at))
+    renamed[at + 4] = 'z';
   const struct {
     const char* name;
     std::string damaged;
@@ -301,6 +313,8 @@ TEST_F(DamagedStoreTest, DamageToTheStartOfTheFileCostsNoRow) {
       {"its count of pages lowered", with(kPageCountAt, {'\x00', '\x00', '\x00', '\x04'})},
       {"its first page overwritten", with(0, Noise(random, kPage))},
       {"cut short by its last page", sound_.substr(0, sound_.size() - kPage)},
+      {"its table and index renamed alike", renamed},
+      {"its entries of the table and index lost", with(kEntriesOfTheFirstPageAt, {'\x00', '\x00'})},
   };
   for (const auto& [name, damaged] : damages) {
     EXPECT_EQ(StoreAfterAStartWith(damaged), after_sound_start_) << name;

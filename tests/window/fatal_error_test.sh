@@ -16,17 +16,22 @@ cd /
 fail() { echo "$*" >&2; exit 1; }
 source "$(dirname "$0")/message_box.sh"
 
+# WHAT MESSAGE: a start that stops with MESSAGE in the box and on standard error, and status 1.
+stops_with() {
+  local what=$1 message=$2 status=0
+  "$carrom" 2>"$log" &
+  pid=$!
+  close_box "$pid" "$log"
+  wait "$pid" || status=$?
+  pid=
+  ((status == 1)) || fail "$what it ended with status $status"
+  grep -qF "$message" "$log" || fail "$what it said: $(<"$log")"
+}
+
 # A store that is a folder can be neither read nor moved aside.
 mkdir -p "$XDG_DATA_HOME/carrom/prefs.db"
-"$carrom" 2>"$log" &
-pid=$!
-close_box "$pid" "$log"
-status=0
-wait "$pid" || status=$?
-pid=
-((status == 1)) || fail "it ended with status $status"
-grep -qF "prefs.db: disk I/O error; make it readable, or move it away to start afresh" "$log" ||
-  fail "it said: $(<"$log")"
+stops_with "on a store that is a folder" \
+  "prefs.db: disk I/O error; make it readable, or move it away to start afresh"
 
 # Where SDL is told to use no display, it says so only on standard error.
 SDL_VIDEODRIVER=dummy timeout 60 "$carrom" 2>"$log" && fail "it started on a store that is a folder"
@@ -37,15 +42,8 @@ grep -qF "disk I/O error" "$log" || fail "without a display it said: $(<"$log")"
 folder=$XDG_DATA_HOME/carrom
 rm -rf "$folder"
 mkdir -p "$folder/DeviceData1.pd"
-"$carrom" 2>"$log" &
-pid=$!
-close_box "$pid" "$log"
-status=0
-wait "$pid" || status=$?
-pid=
-((status == 1)) || fail "on a record that is a folder it ended with status $status"
-grep -qF "DeviceData1.pd: Is a directory; make it readable, or move it away to start afresh" "$log" ||
-  fail "on a record that is a folder it said: $(<"$log")"
+stops_with "on a record that is a folder" \
+  "DeviceData1.pd: Is a directory; make it readable, or move it away to start afresh"
 [ "$(ls "$folder")" = "DeviceData1.pd" ] || fail "on a record that is a folder it left: $(ls "$folder")"
 
 rm -rf "$folder"

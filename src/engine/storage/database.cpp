@@ -164,6 +164,8 @@ Database::Database(std::filesystem::path file, Access access, int page_bytes)
   if (access == Access::kReadAsIs) return;
   if (HoldsBytesButNoPages())
     throw DamagedDatabase(fmt::format("{}: holds bytes but no database", file_.string()));
+  if (LacksOurTable())
+    throw DamagedDatabase(fmt::format("{}: holds a database without the table prefs", file_.string()));
   if (page_bytes != 0) Execute(fmt::format("PRAGMA page_size = {}", page_bytes).c_str());
   // With a write-ahead log, NORMAL keeps every commit through a crash and never makes a frame wait for the
   // disk.
@@ -180,6 +182,15 @@ bool Database::HoldsBytesButNoPages() {
   if (error || bytes == 0) return false;
   Statement pages(*this, "PRAGMA page_count");
   return pages.Step() && pages.Int(0) == 0;
+}
+
+// SQLite would add the table to the file, over pages that may hold the rows of one whose name was damaged. A
+// new database has its first page alone, which it may have been given before its table was made.
+bool Database::LacksOurTable() {
+  Statement pages(*this, "PRAGMA page_count");
+  if (!pages.Step() || pages.Int(0) <= 1) return false;
+  Statement table(*this, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
+  return table.Step() && table.Int(0) == 0;
 }
 
 Store::Values Database::ReadAll() {

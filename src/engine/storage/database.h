@@ -32,7 +32,8 @@ class Database {
   };
 
   /// `page_bytes` is the size of the pages of a new file, 0 for SQLite's own. With `kWrite`, a
-  /// `DamagedDatabase` when the file holds bytes but no database, which SQLite would take for a new one.
+  /// `DamagedDatabase` when the file holds bytes but no database, which SQLite would take for a new one, or a
+  /// database without the table, to which it would add one.
   Database(std::filesystem::path file, Access access, int page_bytes = 0);
 
   /// A `DamagedDatabase` when the file is not sound or its table is not of the shape made here.
@@ -65,6 +66,7 @@ class Database {
   };
 
   bool HoldsBytesButNoPages();
+  bool LacksOurTable();
   bool HasOurShape();
   /// `Salvage` of the file as it is, in the order of the table and past its damaged pages.
   Salvaged SalvageAsItIs();
