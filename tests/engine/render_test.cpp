@@ -97,6 +97,12 @@ TEST(TextLayoutTest, CutsLinesShortOfWholeCharactersRatherThanShrinkBelowItsSmal
       {"aaaaaaaa", false, {8, 20}, {"\u2026"}, 8},
   };
   ExpectLayouts(cases, 7);
+  // A style whose size is below its smallest is cut at its own size, never where it fits.
+  const LayoutCase below_smallest[] = {
+      {"aaaaaaa", false, {70, 20}, {"aaaaaaa"}, 10},
+      {"aaaaaaaa", false, {70, 20}, {"aaaaaa\u2026"}, 10},
+  };
+  ExpectLayouts(below_smallest, 12);
 }
 
 TEST(JoinRegionsTest, NearChangesJoinAndScatteredOnesBecomeOneAroundThemAll) {

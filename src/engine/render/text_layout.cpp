@@ -69,9 +69,10 @@ TextLayout Wrapped(TextLayout best, const Lines& paragraphs, const TextStyle& st
   return best;
 }
 
-/// `layout` at the style's smallest size, or as near it as the box's height allows, with its lines cut short.
+/// `layout` at the style's smallest size, or its own where that is smaller, or as near it as the box's height
+/// allows, with its lines cut short.
 TextLayout AtSmallest(TextLayout layout, const TextStyle& style, Vec2 box, const MeasureLine& measure) {
-  const float size = std::min(style.smallest, box.y / HeightOf(layout.lines));
+  const float size = std::min({style.smallest, style.size, box.y / HeightOf(layout.lines)});
   Lines lines = CutShort(std::move(layout.lines), box.x / size - 2 * style.outline, measure);
   const float fitting = LargestSize(lines, style, box, measure);
   return {std::move(lines), fitting};
