@@ -18,9 +18,6 @@ int CountIn(SlotState state) {
   return count;
 }
 
-/// The price of a chest that has not begun to unlock.
-int GetTimeDiamondValue(ChestType kind) { return GetTime(kind) / kSecondsPerDiamond; }
-
 /// To the nearest diamond, a half going to the even one; never free.
 int PriceWhileUnlocking(int seconds_left) {
   return std::max(1,
@@ -28,6 +25,8 @@ int PriceWhileUnlocking(int seconds_left) {
 }
 
 }  // namespace
+
+int GetTimeDiamondValue(ChestType kind) { return GetTime(kind) / kSecondsPerDiamond; }
 
 SlotState StateOf(int slot) {
   if (!GameManager::AllChestSlot(slot)) return SlotState::kEmpty;
@@ -56,8 +55,8 @@ int SecondsLeft(int slot) {
   if (state == SlotState::kEmpty || state == SlotState::kReady) return 0;
   const int total = GetTime(ChestIn(slot).kind);
   if (state == SlotState::kLocked) return total;
-  return std::max(0,
-                  total - keys::SkipBtnClaimTimeLess(slot).Get() - keys::ChestTimeStart(slot).SecondsSince());
+  const int waited = keys::SkipBtnClaimTimeLess(slot).Get() + keys::ChestTimeStart(slot).SecondsWaited();
+  return std::clamp(total - waited, 0, total);
 }
 
 int OpenNowPrice(int slot) {

@@ -35,8 +35,11 @@ StoredChest ChestIn(int slot);
 bool IsFull();
 int CountUnlocking();
 
-/// The whole unlock time while it is locked, and 0 once that has run out.
+/// The whole unlock time while it is locked, and 0 once that has run out; never more than the unlock time,
+/// whatever the clock does.
 int SecondsLeft(int slot);
+/// The diamonds that open a chest of this kind that has not begun to unlock; no price of its kind is higher.
+int GetTimeDiamondValue(ChestType kind);
 /// The diamonds that open it at once: one for ten minutes of the wait, and none when it is ready.
 int OpenNowPrice(int slot);
 

@@ -1,5 +1,7 @@
 #include "progression/cooldown.h"
 
+#include <algorithm>
+
 namespace carrom {
 
 void Cooldown::Start() const {
@@ -9,7 +11,7 @@ void Cooldown::Start() const {
 
 int Cooldown::SecondsLeft() const {
   if (!running.IsSet()) return 0;
-  const int left = seconds - since.SecondsSince();
+  const int left = std::min(seconds, seconds - since.SecondsWaited());
   if (left > 0) return left;
   running.Clear();
   return 0;

@@ -12,7 +12,8 @@ struct Cooldown {
   int seconds;
 
   void Start() const;
-  /// 0 once it has run out, and from then on whatever the clock does.
+  /// Between 0 and `seconds`: a clock put back leaves at most the whole wait. 0 once it has run out, and from
+  /// then on whatever the clock does.
   int SecondsLeft() const;
 };
 

@@ -164,7 +164,8 @@ TEST_F(ChestRulesTest, ThePriceAndTheVideoOnOfferFollowTheWait) {
     int left, price;
     ChestOffer offer = ChestOffer::kOpenByVideo;
   };
-  for (const auto& [left, price, offer] : std::vector<Case>{{12'000, 20, ChestOffer::kSkip},
+  // A clock put back before the start leaves the whole wait, at the whole wait's price.
+  for (const auto& [left, price, offer] : std::vector<Case>{{12'000, 18, ChestOffer::kSkip},
                                                             {5400, 9, ChestOffer::kSkip},
                                                             {5399, 9},
                                                             {4500, 8},

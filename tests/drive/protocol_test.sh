@@ -35,7 +35,8 @@ wait "$pid" || fail "it did not end normally"
 [ "$(head -c 4 "$folder/a picture.png" | tail -c 3)" = PNG ] || fail "no picture"
 [ -s "$folder/data/prefs.db" ] || fail "nothing was saved"
 
-for options in --seed '--seed x' '--screen 0x0' '--now 2026-02-30T00:00:00' '--colour red'; do
+for options in --seed '--seed x' '--screen 0x0' '--now 2026-02-30T00:00:00' '--zone Mars/Olympus' '--zone /etc/passwd' \
+  '--colour red'; do
   # shellcheck disable=SC2086
   "$drive" $options </dev/null 2>/dev/null && fail "it took $options"
 done

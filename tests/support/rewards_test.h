@@ -15,6 +15,7 @@ inline void PrintTo(const Money& money, std::ostream* out) {
 /// A new player's game, with an eye on the wallet.
 class RewardsTest : public GameTest {
  protected:
+  using GameTest::GameTest;
   static constexpr double kDay = 24 * 60 * 60;
 
   static PlayerData& Record() { return PlayerDataManager::pPlayerData(); }

@@ -1,6 +1,9 @@
 #include "drive/arguments.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <iomanip>
 #include <sstream>
 
@@ -44,6 +47,16 @@ DeviceClock::TimePoint ParseMoment(std::string_view text) {
   return sys_days(date) + hours(fields.tm_hour) + minutes(fields.tm_min) + seconds(fields.tm_sec);
 }
 
+/// Makes `name` (as in Europe/London) the process's time zone.
+void UseZone(std::string_view name) {
+  const std::filesystem::path kZones = "/usr/share/zoneinfo";
+  const bool inside = !name.empty() && name.front() != '/' && name.find("..") == std::string_view::npos;
+  if (!inside || !std::filesystem::is_regular_file(kZones / name))
+    throw DriveError(fmt::format("\"{}\" is not a time zone in {}", name, kZones.string()));
+  setenv("TZ", std::string(name).c_str(), 1);
+  tzset();
+}
+
 }  // namespace
 
 std::string_view TakeWord(std::string_view& text) {
@@ -74,6 +87,9 @@ DriverOptions ParseOptions(std::span<char* const> arguments) {
       options.screen = ParseScreen(value);
     } else if (option == "--now") {
       options.now = ParseMoment(value);
+    } else if (option == "--zone") {
+      UseZone(value);
+      options.local_zone = true;
     } else {
       throw DriveError(fmt::format("there is no option {}", option));
     }

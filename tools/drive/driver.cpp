@@ -9,7 +9,9 @@
 
 namespace carrom {
 
-Driver::Driver(DriverOptions options) : options_(std::move(options)), clock_(options_.now) {
+Driver::Driver(DriverOptions options)
+    : options_(std::move(options)),
+      clock_(options_.local_zone ? VirtualClock::InLocalZone(options_.now) : VirtualClock(options_.now)) {
   if (options_.data.empty()) options_.data = temp_data_.emplace().path();
   Restart();
 }

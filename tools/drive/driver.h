@@ -33,9 +33,11 @@ struct DriverOptions {
   std::filesystem::path data;  ///< A throw-away folder when empty.
   std::uint64_t seed = 1;
   Vec2 screen{1080, 1920};
-  /// Where the device's clock starts. Its time zone is UTC.
+  /// Where the device's clock starts, in UTC.
   DeviceClock::TimePoint now =
       std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + std::chrono::hours{12};
+  /// The device keeps the time zone that `TZ` names, with its summer time; otherwise it keeps UTC.
+  bool local_zone = false;
   /// Called at every start, when the platform has been filled in and the game is yet to begin: the moment to
   /// swap in other services.
   std::function<void()> prepare;

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   } catch (const carrom::DriveError& error) {
     engine::LogError(error.what());
-    std::cerr << "usage: carrom-drive [--data DIR] [--seed N] [--screen WxH] [--now YYYY-MM-DDTHH:MM:SS]\n";
+    std::cerr << "usage: carrom-drive [--data DIR] [--seed N] [--screen WxH] [--now YYYY-MM-DDTHH:MM:SS] "
+                 "[--zone NAME]\n";
     return kBadUsage;
   } catch (const engine::FatalError& error) {
     engine::LogError(error.what());

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "chests/chest_data.h"
+#include "chests/chest_slots.h"
 #include "engine/graphics/camera.h"
 #include "match/board/board_geometry.h"
 #include "match/board/carrom_men.h"
@@ -14,6 +16,8 @@
 #include "match/striker/striker.h"
 #include "minigame/lucky_shot/mini_game_ui_handler.h"
 #include "minigame/lucky_shot/prizes.h"
+#include "progression/free_coins/free_coin_waits.h"
+#include "progression/shop/free_diamond.h"
 #include "shell/data/keys.h"
 #include "shell/data/player_data_manager.h"
 #include "shell/data/wallet.h"
@@ -315,6 +319,29 @@ std::optional<std::string> Monkey::Check() {
   if (wallet::Coins() < 0 || wallet::Diamonds() < 0)
     return fmt::format("the wallet holds {} coins and {} diamonds", wallet::Coins(), wallet::Diamonds());
   if (driver_.SceneName().empty()) return "no scene is loaded";
+  return CheckWaits();
+}
+
+std::optional<std::string> Monkey::CheckWaits() {
+  const std::array<std::tuple<std::string_view, int, int>, 3> waits{
+      {{"the free coins' gift", kGiftWait.SecondsLeft(), kGiftWait.seconds},
+       {"the free coins' ladder", kLadderWait.SecondsLeft(), kLadderWait.seconds},
+       {"the free diamond's rest", free_diamond::SecondsOfRest(), free_diamond::kRestSeconds}}};
+  for (const auto& [wait, left, length] : waits) {
+    if (left < 0 || left > length)
+      return fmt::format("{} has {} s left of a wait of {} s", wait, left, length);
+  }
+  for (int slot = 0; slot < kChestSlotCount; ++slot) {
+    if (chest_slots::StateOf(slot) == SlotState::kEmpty) continue;
+    const ChestType kind = chest_slots::ChestIn(slot).kind;
+    const int left = chest_slots::SecondsLeft(slot);
+    if (left < 0 || left > GetTime(kind))
+      return fmt::format("the chest in slot {} has {} s left of a wait of {} s", slot, left, GetTime(kind));
+    const int price = chest_slots::OpenNowPrice(slot);
+    if (price > chest_slots::GetTimeDiamondValue(kind))
+      return fmt::format("the chest in slot {} costs {} diamonds to open now, more than its whole wait's {}",
+                         slot, price, chest_slots::GetTimeDiamondValue(kind));
+  }
   return std::nullopt;
 }
 

@@ -81,6 +81,9 @@ class Monkey {
   /// The same, and gives what it opens a moment to come in.
   void TapAndLook(const ReachableControl& control);
   std::optional<std::string> Check();
+  /// A timed wait with more left than its length, or a chest whose price to open now is above that of its
+  /// whole wait.
+  std::optional<std::string> CheckWaits();
   /// Presses back and taps homeward controls until the home scene shows; the steps it took, or none.
   std::optional<int> FindWayHome();
   void Remember(std::string what);

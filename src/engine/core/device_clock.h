@@ -26,17 +26,21 @@ class SystemClock final : public DeviceClock {
 /// A clock that moves only when told to.
 class VirtualClock final : public DeviceClock {
  public:
+  /// In a zone that is always `utc_offset` ahead of UTC.
   explicit VirtualClock(TimePoint start, std::chrono::seconds utc_offset = {})
       : now_(start), utc_offset_(utc_offset) {}
+  /// In the machine's own time zone, with its summer time: the one that `TZ` names.
+  static VirtualClock InLocalZone(TimePoint start);
 
   /// Moves the clock, backwards for negative `seconds`.
   void Advance(double seconds);
   TimePoint Now() const override { return now_; }
-  std::chrono::seconds UtcOffset(TimePoint) const override { return utc_offset_; }
+  std::chrono::seconds UtcOffset(TimePoint moment) const override;
 
  private:
   TimePoint now_;
   std::chrono::seconds utc_offset_;
+  bool local_zone_ = false;
 };
 
 }  // namespace engine

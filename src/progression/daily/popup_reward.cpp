@@ -42,6 +42,7 @@ void PopupReward::OnUpdate() {
 void PopupReward::Show(int day) {
   _currentDay = std::clamp(day, 0, kLastDay);
   on_offer_ = true;
+  offered_at_ = LocalTicksNow();
   for (int cell = 0; cell <= kLastDay; ++cell) view_.RewardItems[cell].Show(cell, _currentDay);
 
   const int coins = view_.RewardItems[_currentDay].Value;
@@ -63,7 +64,8 @@ bool PopupReward::Pay(int factor) {
   if (!std::exchange(on_offer_, false)) return false;
 
   PlayerData& player = PlayerDataManager::pPlayerData();
-  player.DailyRewardLastTime = LocalTicksNow();
+  // Claimed for the day that offered it, though midnight may have passed since: the next day brings its own.
+  player.DailyRewardLastTime = offered_at_;
   player.DailyRewardCycleCount = std::min(_currentDay + 1, kLastDay);
 
   const RewardItem1& today = view_.RewardItems[_currentDay];

@@ -1,6 +1,7 @@
 // The daily reward.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "shell/ui/popup.h"
@@ -60,7 +61,8 @@ class PopupReward final : public Component {
   View view_;
   int _currentDay = 0;
   bool on_offer_ = false;
-  bool DBReward = false;  ///< A video has earned a doubled claim, which the next frame pays.
+  std::int64_t offered_at_ = 0;  ///< When the offer opened, in local ticks (see "shell/data/ticks.h").
+  bool DBReward = false;         ///< A video has earned a doubled claim, which the next frame pays.
 };
 
 }  // namespace carrom

@@ -1,11 +1,10 @@
 #include "progression/free_coins/free_coin_script.h"
 
-#include <fmt/format.h>
-
 #include "progression/achievements/achivements.h"
 #include "progression/achievements/play_mode_achivment.h"
-#include "progression/cooldown.h"
 #include "progression/flight/effect_controllers.h"
+#include "progression/free_coins/clock_text.h"
+#include "progression/free_coins/free_coin_waits.h"
 #include "progression/levels/experience.h"
 #include "progression/reward_tables.h"
 #include "shell/data/player_data_manager.h"
@@ -13,13 +12,6 @@
 
 namespace carrom {
 namespace {
-
-constexpr Cooldown kGiftWait{keys::ClaimBtnFreeCoins, keys::CurrentTimeforFreeCoins, 3 * 60 * 60};
-constexpr Cooldown kLadderWait{keys::ResetFreeCoins, keys::CurrentTimeforResetVideo, 30 * 60};
-
-std::string ClockText(int seconds) {
-  return fmt::format(" {:02} : {:02} : {:02}", seconds / 3600 % 60, seconds / 60 % 60, seconds % 60);
-}
 
 void CountVideoPayment() {
   constexpr int kFreeCoinsQuest = 4;

@@ -8,7 +8,7 @@
 namespace carrom::free_diamond {
 namespace {
 
-constexpr Cooldown kRest{keys::ClaimStoreBtnWatchVideo, keys::CurrentStoreWatchTimeforDiamond, 120};
+constexpr Cooldown kRest{keys::ClaimStoreBtnWatchVideo, keys::CurrentStoreWatchTimeforDiamond, kRestSeconds};
 
 }  // namespace
 
@@ -24,6 +24,10 @@ std::optional<OwedReward> CountVideo() {
 
 int SecondsOfRest() { return kRest.SecondsLeft(); }
 
-std::string RestText(int seconds) { return fmt::format(" {:02}m {:02}s ", seconds / 60 % 60, seconds % 60); }
+std::string RestText(int seconds) {
+  constexpr int kHour = 60 * 60;
+  if (seconds < kHour) return fmt::format(" {:02}m {:02}s ", seconds / 60, seconds % 60);
+  return fmt::format(" {:02}h {:02}m {:02}s ", seconds / kHour, seconds / 60 % 60, seconds % 60);
+}
 
 }  // namespace carrom::free_diamond

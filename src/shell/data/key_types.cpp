@@ -107,7 +107,14 @@ bool TimeKey::IsEmpty() const { return Read<std::string>(*this).empty(); }
 int TimeKey::SecondsSince() const {
   const auto then = ParseUtcTicks(Read<std::string>(*this));
   if (!then) return kLongAgo;
-  return Limited((LocalTicksNow() - ToLocalTicks(*then)) / kTicksPerSecond, -kLongAgo, kLongAgo);
+  return Limited((UtcTicksNow() - *then) / kTicksPerSecond, -kLongAgo, kLongAgo);
+}
+
+int TimeKey::SecondsWaited() const {
+  const int since = SecondsSince();
+  if (since >= 0) return since;
+  SetNow();
+  return 0;
 }
 
 }  // namespace carrom

@@ -100,12 +100,16 @@ class TimeKey : public StoredKey {
 
   using StoredKey::StoredKey;
 
+  /// Writes the device's clock, held within the years that the stored form holds.
   void SetNow() const;
   void Clear() const;
   bool IsEmpty() const;
-  /// Whole seconds of local time since then; negative when the clock has been put back, and `kLongAgo` when
-  /// the text is empty or not a moment.
+  /// Whole seconds of UTC since then, so that neither a change of time zone nor summer time alters them;
+  /// negative when the clock has been put back, and `kLongAgo` when the text is empty or not a moment.
   int SecondsSince() const;
+  /// The same for a wait that runs from then: a moment that the clock has since been put back before becomes
+  /// now, so that the wait begins again, whole, instead of lasting until the clock reaches the moment.
+  int SecondsWaited() const;
 };
 
 /// One key for each of several numbered things: `keys::ChestType(2)` is "Chest2Type".
