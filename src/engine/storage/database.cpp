@@ -1,6 +1,7 @@
 #include "engine/storage/database.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <set>
@@ -11,10 +12,12 @@
 
 #include "engine/core/diagnostics.h"
 #include "engine/storage/sound_start.h"
-#include "engine/storage/temp_folder.h"
 
 namespace engine {
 namespace {
+
+/// The low byte of a result code: the kind of result, which the rest of it tells more precisely.
+constexpr int kPrimaryCode = 0xff;
 
 constexpr std::int64_t kFirstRow = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kLastRow = std::numeric_limits<std::int64_t>::max();
@@ -68,12 +71,49 @@ void WriteCopy(const std::filesystem::path& file, const std::string& contents) {
   if (!stream.flush()) throw StorageError("cannot write " + file.string());
 }
 
+/// How long a start waits for another program to let go of the file: a backup's look at it, or a tool's
+/// transaction.
+constexpr int kMillisecondsToWaitForOthers = 5000;
+
+/// The integrity check tells of a page that it could not read among its findings, with the code of the
+/// failure; only a page that was read and found wrong is damage.
+bool TellsOfAFailedRead(const std::string& finding) {
+  constexpr std::string_view kCode = "error code=";
+  const auto at = finding.find(kCode);
+  if (at == std::string::npos) return false;
+  return (std::atoi(finding.c_str() + at + kCode.size()) & kPrimaryCode) != SQLITE_CORRUPT;
+}
+
+/// The salvage's folder, made afresh, and removed with all it holds when this goes.
+class SalvageFolder {
+ public:
+  explicit SalvageFolder(std::filesystem::path path) : path_(std::move(path)) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directory(path_);
+  }
+  SalvageFolder(const SalvageFolder&) = delete;
+  SalvageFolder& operator=(const SalvageFolder&) = delete;
+  ~SalvageFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 /// `contents` with its first `bytes` in the place of those of `start`.
 std::string Restarted(std::string contents, const std::string& start, std::size_t bytes) {
   return contents.replace(0, std::min(bytes, contents.size()), start, 0, bytes);
 }
 
 }  // namespace
+
+std::filesystem::path SalvageFolderOf(const std::filesystem::path& file) {
+  return file.string() + ".salvage";
+}
 
 class Database::Statement {
  public:
@@ -155,12 +195,13 @@ class Database::Statement {
 
 Database::Database(std::filesystem::path file, Access access, int page_bytes)
     : file_(std::move(file)), connection_(nullptr, sqlite3_close) {
-  const std::string uri = UriOf(file_, access == Access::kWrite ? "?mode=rwc" : "?mode=ro&immutable=1");
+  const std::string uri = UriOf(file_, access == Access::kReadAsIs ? "?mode=ro&immutable=1" : "?mode=rwc");
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(uri.c_str(), &opened,
                                      SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   connection_.reset(opened);
   Checked(result);
+  if (access == Access::kLoad) sqlite3_busy_timeout(connection_.get(), kMillisecondsToWaitForOthers);
   if (access == Access::kReadAsIs) return;
   if (HoldsBytesButNoPages())
     throw DamagedDatabase(fmt::format("{}: holds bytes but no database", file_.string()));
@@ -194,8 +235,14 @@ bool Database::LacksOurTable() {
 }
 
 Store::Values Database::ReadAll() {
-  if (Statement check(*this, "PRAGMA integrity_check(1)"); !check.Step() || check.Text(0) != "ok") {
-    throw DamagedDatabase(fmt::format("{}: {}", file_.string(), check.Text(0)));
+  // Enough findings to come upon a failed read among the damage that the check finds first.
+  std::vector<std::string> findings;
+  for (Statement check(*this, "PRAGMA integrity_check(100)"); check.Step();)
+    findings.push_back(check.Text(0));
+  if (findings != std::vector<std::string>{"ok"}) {
+    if (const auto failed = std::ranges::find_if(findings, TellsOfAFailedRead); failed != findings.end())
+      throw StorageError(fmt::format("cannot read {}: {}", file_.string(), *failed));
+    throw DamagedDatabase(fmt::format("{}: {}", file_.string(), findings.empty() ? "" : findings.front()));
   }
   if (!HasOurShape())
     throw DamagedDatabase(fmt::format("{}: the table prefs has another shape", file_.string()));
@@ -236,13 +283,15 @@ Store::Values Database::Salvaged::Values() const {
 Store::Values Database::Salvage() {
   Salvaged best = SalvageAsItIs();
   const std::vector<int> page_sizes = PageSizesToTry(best);
-  std::optional<TempFolder> folder;
+  std::optional<SalvageFolder> folder;
   std::unique_ptr<Database> copy;
   if (!page_sizes.empty()) {
+    // A file that cannot be read now may read whole later: it is not to be taken for what was read of it.
+    const std::optional<std::string> contents = ReadIfThere(file_);
     try {
-      folder.emplace();
-      copy = SalvageSoundStartedCopies(folder->path(), page_sizes, best);
-    } catch (const std::runtime_error& error) {
+      folder.emplace(SalvageFolderOf(file_));
+      if (contents) copy = SalvageSoundStartedCopies(folder->path(), *contents, page_sizes, best);
+    } catch (const std::exception& error) {
       // No room for copies: what has been read stands.
       LogError(error.what());
     }
@@ -294,19 +343,18 @@ std::vector<int> Database::PageSizesToTry(const Salvaged& salvaged) {
 // from. The rest of the file is read through the start of a sound database in their place: its header alone,
 // or its whole first page with a schema of the store's own, whose table lies where the store's was made.
 std::unique_ptr<Database> Database::SalvageSoundStartedCopies(const std::filesystem::path& folder,
+                                                              const std::string& contents,
                                                               const std::vector<int>& page_sizes,
                                                               Salvaged& best) {
-  const std::optional<std::string> contents = ReadFile(file_);
-  if (!contents) return nullptr;
   std::unique_ptr<Database> best_copy;
   std::size_t most = best.Values().size();
   for (const int page_bytes : page_sizes) {
     try {
       const std::string start =
-          SoundFirstPage(folder / fmt::format("sound-{}.db", page_bytes), page_bytes, contents->size());
+          SoundFirstPage(folder / fmt::format("sound-{}.db", page_bytes), page_bytes, contents.size());
       for (const std::size_t replaced : {kHeaderBytes, start.size()}) {
         const std::filesystem::path file = folder / fmt::format("copy-{}-{}.db", page_bytes, replaced);
-        WriteCopy(file, Restarted(*contents, start, replaced));
+        WriteCopy(file, Restarted(contents, start, replaced));
         auto copy = std::make_unique<Database>(file, Access::kReadAsIs);
         Salvaged salvaged = copy->SalvageAsItIs();
         if (const std::size_t read = salvaged.Values().size(); read > most) {
@@ -456,6 +504,8 @@ void Database::Execute(const char* sql) {
 int Database::Checked(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
   const std::string message = fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get()));
+  if ((result & kPrimaryCode) == SQLITE_BUSY || (result & kPrimaryCode) == SQLITE_LOCKED)
+    throw HeldDatabase(message + "; another program holds it");
   // The statements are fixed, so a plain error means that the file has other tables than ours.
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
     throw DamagedDatabase(message);
