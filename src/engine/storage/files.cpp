@@ -67,6 +67,10 @@ std::string_view KindName(mode_t kind) {
   return found != kNames.end() ? found->second : "no file";
 }
 
+StorageError NoFileOfOurs(const fs::path& file, mode_t kind) {
+  return StorageError(fmt::format("{} is {}, not a file of the game's", file.string(), KindName(kind)));
+}
+
 /// Where the lock's file tells which process holds it.
 constexpr char kLockFileName[] = ".lock";
 
@@ -120,9 +124,7 @@ bool IsThere(const fs::path& file) { return KindOf(file).has_value(); }
 
 void RefuseUnlessFileOrNothing(const fs::path& file) {
   const std::optional<mode_t> kind = KindOf(file);
-  if (kind && *kind != S_IFREG) {
-    throw StorageError(fmt::format("{} is {}, not a file of the game's", file.string(), KindName(*kind)));
-  }
+  if (kind && *kind != S_IFREG) throw NoFileOfOurs(file, *kind);
 }
 
 FileDescriptor::~FileDescriptor() {
@@ -144,10 +146,11 @@ std::optional<std::string> ReadIfThere(const fs::path& file) {
   if (!opened) ThrowFailure("read", file);
   struct stat status {};
   if (fstat(opened.number(), &status) != 0) ThrowFailure("read", file);
-  if (!S_ISREG(status.st_mode)) {
-    errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+  if (S_ISDIR(status.st_mode)) {
+    errno = EISDIR;
     ThrowFailure("read", file);
   }
+  if (!S_ISREG(status.st_mode)) throw NoFileOfOurs(file, status.st_mode & S_IFMT);
   std::string contents;
   std::array<char, 64 * 1024> chunk{};
   for (;;) {
