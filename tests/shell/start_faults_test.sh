@@ -107,5 +107,6 @@ faults=$(wc -l <"$work/faults")
 ((faults > 300)) || fail "only $faults calls to fail: is strace tracing the game?"
 xargs -P 8 -L 1 bash -o pipefail -c 'fault_once "$@" || echo "$*: the fault could not be tried"' _ \
   <"$work/faults" >"$work/wrong" 2>&1
-[ ! -s "$work/wrong" ] || fail "$(head -n 40 "$work/wrong")"
+[ ! -s "$work/wrong" ] ||
+  fail "$(grep -c ' failing with ' "$work/wrong") of $faults faults went wrong:"$'\n'"$(head -n 40 "$work/wrong")"
 echo "$faults single faults, each stopped the start unchanged or loaded what a sound start loads"
