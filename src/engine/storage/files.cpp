@@ -173,12 +173,15 @@ void ReplaceFile(const fs::path& file, std::string_view contents) {
   // is no draft of ours, and stays.
   const FileDescriptor draft(
       open(draft_name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, kPermissions));
-  struct stat status {};
-  if (draft && fstat(draft.number(), &status) == 0 && !S_ISREG(status.st_mode)) {
-    throw StorageError(fmt::format("cannot write {}: {} is {}", file.string(), draft_name,
-                                   KindName(status.st_mode & S_IFMT)));
+  if (!draft) {
+    const std::string reason = std::strerror(errno);
+    RefuseUnlessFileOrNothing(draft_name);
+    throw StorageError(fmt::format("cannot write {}: {}", file.string(), reason));
   }
-  if (draft && ftruncate(draft.number(), 0) == 0 && WriteToDisk(draft, contents) &&
+  struct stat status {};
+  if (fstat(draft.number(), &status) != 0) ThrowFailure("write", file);
+  if (!S_ISREG(status.st_mode)) throw NoFileOfOurs(draft_name, status.st_mode & S_IFMT);
+  if (ftruncate(draft.number(), 0) == 0 && WriteToDisk(draft, contents) &&
       rename(draft_name.c_str(), file.c_str()) == 0) {
     // Else a power cut could bring back the old file after the store has let go of the new one's contents.
     SyncFolderOf(file);
