@@ -95,9 +95,13 @@ Store::Values ReadValues(const std::filesystem::path& file) {
     throw;
   } catch (const HeldDatabase&) {
     throw;
-  } catch (const StorageError&) {
+  } catch (const StorageError& error) {
     // Read as it is, the file lacks what its log holds, and a start on it would go back in time.
-    if (HoldsCommitsInItsLog(file)) throw;
+    if (HoldsCommitsInItsLog(file)) {
+      throw StorageError(
+          fmt::format("{}; the newest progress is still in {}-wal, which cannot be taken in without it",
+                      error.what(), file.filename().string()));
+    }
     return Database(file, Database::Access::kReadAsIs).ReadAll();
   }
 }
