@@ -3,7 +3,7 @@
 # A start on a veteran's save whose newest commits are still in the store's log, with one call of the disk failing
 # (each look at, open, read and lock of the store and its folder, with EIO, ENOSPC and EROFS), either stops with
 # the reason and changes nothing, or loads exactly what a sound start loads. None moves the store aside or starts
-# the player afresh. The same for the open of a damaged store's salvage.
+# the player afresh. The same for the opens and reads of a damaged store's salvage, with EIO.
 set -euo pipefail
 drive=$1
 monkey=$2
@@ -54,7 +54,7 @@ fault_once() {
     -e inject="$call:error=$error:when=$n" 2>"$folder.reason") || status=$?
   if ((status == 0)); then
     [ "$seen" = "$(cat "$work/$save.seen")" ] || { echo "$where: it loaded otherwise:"; diff <(tr , '\n' <"$work/$save.seen") <(tr , '\n' <<<"$seen"); return 0; }
-    [ "$save" = damaged ] || ! ls "$folder" | grep -q "\\.damaged" || { echo "$where: it moved a sound file aside"; return 0; }
+    [ "$save" != logged ] || ! ls "$folder" | grep -q "\\.damaged" || { echo "$where: it moved a sound file aside"; return 0; }
     # What it saved as it played, or failed to, the next start loads as after a sound start.
     seen=$(start "$folder" 2>/dev/null)
     [ "$seen" = "$(cat "$work/$save.again")" ] || { echo "$where: the next start loaded otherwise:"; diff <(tr , '\n' <"$work/$save.again") <(tr , '\n' <<<"$seen"); return 0; }
@@ -79,33 +79,42 @@ cp -r "$work/veteran" "$work/logged"
   strace -f -qq -o /dev/null -P "$work/logged/prefs.db" -e trace=pwrite64 -e inject=pwrite64:signal=KILL:when=1 \
     "$drive" --data "$work/logged" --screen 540x960 >/dev/null 2>&1) 2>/dev/null || true
 [ -s "$work/logged/prefs.db-wal" ] || fail "the claim is not in the store's log"
-# A page of the store's table overwritten.
+# A page of the store's table overwritten, and the store's header, which its salvage reads through copies that
+# begin soundly.
 cp -r "$work/veteran" "$work/damaged"
 head -c 4096 /dev/zero | tr '\0' Z | dd of="$work/damaged/prefs.db" bs=4096 seek=7 conv=notrunc status=none
+cp -r "$work/veteran" "$work/headless"
+dd if=/dev/zero of="$work/headless/prefs.db" bs=100 count=1 conv=notrunc status=none
 
-for save in logged damaged; do
+for save in logged damaged headless; do
   files "$work/$save" >"$work/$save.files"
   cp -r "$work/$save" "$work/$save.sound"
   # shellcheck disable=SC2046
   start "$work/$save.sound" strace -f -qq -o "$work/$save.calls" $(traced_in "$work/$save.sound") \
-    -e trace="$(IFS=,; echo "${calls[*]}")" >"$work/$save.seen" 2>/dev/null
+    -e trace="$(IFS=,; echo "${calls[*]},read")" >"$work/$save.seen" 2>/dev/null
   start "$work/$save.sound" >"$work/$save.again" 2>/dev/null
 done
 grep -qF '"coins":250005300' "$work/logged.seen" || fail "a sound start lost the claim: $(cat "$work/logged.seen")"
 
-# Every failure of each call, side by side: of the damaged store, its opens alone, among them the salvage's.
-for save in logged damaged; do
-  for call in "${calls[@]}"; do
-    [ "$save" = logged ] || [ "$call" = openat ] || continue
+# Every failure of each call, side by side; of a damaged store, its opens and reads, among them the salvage's,
+# which SQLite takes alike whatever the error.
+for save in logged damaged headless; do
+  for call in "${calls[@]}" read; do
+    [ "$save" = logged ] || [ "$call" = openat ] || [ "$call" = pread64 ] || [ "$call" = read ] || continue
+    [ "$save" != logged ] || [ "$call" != read ] || continue
     count=$(grep -cE "^[0-9]+ +$call\(" "$work/$save.calls" || true)
     for ((n = 1; n <= count; ++n)); do
-      for error in "${errors[@]}"; do echo "$save $call $n $error"; done
+      if [ "$save" = logged ]; then
+        for error in "${errors[@]}"; do echo "$save $call $n $error"; done
+      else
+        echo "$save $call $n EIO"
+      fi
     done
   done
 done >"$work/faults"
 faults=$(wc -l <"$work/faults")
 ((faults > 300)) || fail "only $faults calls to fail: is strace tracing the game?"
-xargs -P 8 -L 1 bash -o pipefail -c 'fault_once "$@" || echo "$*: the fault could not be tried"' _ \
+xargs -P 4 -L 1 bash -o pipefail -c 'fault_once "$@" || echo "$*: the fault could not be tried"' _ \
   <"$work/faults" >"$work/wrong" 2>&1
 [ ! -s "$work/wrong" ] ||
   fail "$(grep -c ' failing with ' "$work/wrong") of $faults faults went wrong:"$'\n'"$(head -n 40 "$work/wrong")"

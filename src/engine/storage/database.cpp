@@ -1,7 +1,9 @@
 #include "engine/storage/database.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <set>
@@ -10,7 +12,6 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include "engine/core/diagnostics.h"
 #include "engine/storage/sound_start.h"
 
 namespace engine {
@@ -68,7 +69,36 @@ std::vector<std::pair<std::int64_t, std::int64_t>> UnreadRanges(const std::set<s
 void WriteCopy(const std::filesystem::path& file, const std::string& contents) {
   std::ofstream stream(file, std::ios::binary | std::ios::trunc);
   stream << contents;
-  if (!stream.flush()) throw StorageError("cannot write " + file.string());
+  if (!stream.flush())
+    throw DiskFailure(fmt::format("cannot write {}: {}", file.string(), std::strerror(errno)));
+}
+
+/// Whether a failure tells of a file that was read and found wrong. The statements are fixed, so a plain
+/// error means that the file has other tables than ours.
+bool IsDamage(int result) {
+  const int primary = result & kPrimaryCode;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
+}
+
+/// Whether a failure is the disk's, which may read the same file whole at another time.
+bool IsFailureOfTheDisk(int result) {
+  const int primary = result & kPrimaryCode;
+  return primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_NOLFS ||
+         primary == SQLITE_FULL;
+}
+
+/// Runs `look`, a look into a damaged file; whether damage stopped it. A failure of the disk is no sign of
+/// damage and goes on up: the same file may read whole at another time.
+template <typename Look>
+bool StoppedByDamage(Look look) {
+  try {
+    look();
+    return false;
+  } catch (const DiskFailure&) {
+    throw;
+  } catch (const StorageError&) {
+    return true;
+  }
 }
 
 /// How long a start waits for another program to let go of the file: a backup's look at it, or a tool's
@@ -87,9 +117,12 @@ bool TellsOfAFailedRead(const std::string& finding) {
 /// The salvage's folder, made afresh, and removed with all it holds when this goes.
 class SalvageFolder {
  public:
+  /// A `DiskFailure` when it cannot be made.
   explicit SalvageFolder(std::filesystem::path path) : path_(std::move(path)) {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directory(path_);
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+    if (!error) std::filesystem::create_directory(path_, error);
+    if (error) throw DiskFailure(fmt::format("cannot make {}: {}", path_.string(), error.message()));
   }
   SalvageFolder(const SalvageFolder&) = delete;
   SalvageFolder& operator=(const SalvageFolder&) = delete;
@@ -131,12 +164,15 @@ class Database::Statement {
     return database_.Checked(result) == SQLITE_ROW;
   }
   enum class Outcome { kRow, kEnd, kFailure };
-  /// As `Step`, where a failure costs no exception: for the many looks into a damaged file.
+  /// As `Step`, where damage costs no exception: for the many looks into a damaged file. A failure of the
+  /// disk is a `StorageError` still.
   Outcome TryStep() {
     const int result = sqlite3_step(statement_.get());
     if (result == SQLITE_ROW) return Outcome::kRow;
     sqlite3_reset(statement_.get());
-    return result == SQLITE_DONE ? Outcome::kEnd : Outcome::kFailure;
+    if (result == SQLITE_DONE) return Outcome::kEnd;
+    if (IsFailureOfTheDisk(result)) database_.Checked(result);
+    return Outcome::kFailure;
   }
   /// Makes the statement ready to run again after a row.
   void Reset() { sqlite3_reset(statement_.get()); }
@@ -285,16 +321,12 @@ Store::Values Database::Salvage() {
   const std::vector<int> page_sizes = PageSizesToTry(best);
   std::optional<SalvageFolder> folder;
   std::unique_ptr<Database> copy;
+  // A file that cannot be read now, or copied, may give all its rows later: it is not to be taken for what
+  // could be read of it now.
   if (!page_sizes.empty()) {
-    // A file that cannot be read now may read whole later: it is not to be taken for what was read of it.
     const std::optional<std::string> contents = ReadIfThere(file_);
-    try {
-      folder.emplace(SalvageFolderOf(file_));
-      if (contents) copy = SalvageSoundStartedCopies(folder->path(), *contents, page_sizes, best);
-    } catch (const std::exception& error) {
-      // No room for copies: what has been read stands.
-      LogError(error.what());
-    }
+    folder.emplace(SalvageFolderOf(file_));
+    if (contents) copy = SalvageSoundStartedCopies(folder->path(), *contents, page_sizes, best);
   }
   (copy ? *copy : *this).LookUpRowsOneByOne(best);
   return best.Values();
@@ -302,7 +334,7 @@ Store::Values Database::Salvage() {
 
 Database::Salvaged Database::SalvageAsItIs() {
   Salvaged salvaged;
-  try {
+  const bool stopped = StoppedByDamage([&] {
     // Takes the pages that the file holds for all there are, whatever its header counts, and reads the table
     // past damage to the schema of others.
     Execute("PRAGMA writable_schema = ON");
@@ -312,10 +344,9 @@ Database::Salvaged Database::SalvageAsItIs() {
       const std::optional<std::int64_t> from = NextReadableRow(*broken);
       broken = from ? SalvageFrom(*from, salvaged) : std::nullopt;
     }
-  } catch (const StorageError&) {
-    // No table, or one of other columns or without row numbers, which can only be read in its own order.
-    salvaged.whole = ScanAsFarAsItReads(salvaged.unnumbered);
-  }
+  });
+  // No table, or one of other columns or without row numbers, which can only be read in its own order.
+  if (stopped) salvaged.whole = ScanAsFarAsItReads(salvaged.unnumbered);
   return salvaged;
 }
 
@@ -324,12 +355,11 @@ Database::Salvaged Database::SalvageAsItIs() {
 // file's is then wrong.
 std::vector<int> Database::PageSizesToTry(const Salvaged& salvaged) {
   int told = 0;
-  try {
+  // Where the header cannot be read, none is told.
+  StoppedByDamage([&] {
     Statement page_size(*this, "PRAGMA page_size");
     if (page_size.Step()) told = static_cast<int>(page_size.Int(0));
-  } catch (const StorageError&) {
-    // The header cannot be read.
-  }
+  });
   std::vector<int> all(kPageSizes.begin(), kPageSizes.end());
   std::ranges::partition(all, [told](int size) { return size == told; });
   if (salvaged.rows.empty() || told <= 0) return all;
@@ -349,26 +379,24 @@ std::unique_ptr<Database> Database::SalvageSoundStartedCopies(const std::filesys
   std::unique_ptr<Database> best_copy;
   std::size_t most = best.Values().size();
   for (const int page_bytes : page_sizes) {
-    try {
-      const std::string start =
-          SoundFirstPage(folder / fmt::format("sound-{}.db", page_bytes), page_bytes, contents.size());
-      for (const std::size_t replaced : {kHeaderBytes, start.size()}) {
-        const std::filesystem::path file = folder / fmt::format("copy-{}-{}.db", page_bytes, replaced);
-        WriteCopy(file, Restarted(contents, start, replaced));
-        auto copy = std::make_unique<Database>(file, Access::kReadAsIs);
-        Salvaged salvaged = copy->SalvageAsItIs();
-        if (const std::size_t read = salvaged.Values().size(); read > most) {
-          std::tie(most, best, best_copy) = std::tuple(read, std::move(salvaged), std::move(copy));
-          if (best.whole) return best_copy;
-        } else {
-          // However long the file, the folder holds no more than two copies of it.
-          copy.reset();
-          std::error_code error;
-          std::filesystem::remove(file, error);
-        }
+    // Copies that cannot be made, as a disk that fails, stop the salvage: what it would read without them may
+    // be less than the file holds.
+    const std::string start =
+        SoundFirstPage(folder / fmt::format("sound-{}.db", page_bytes), page_bytes, contents.size());
+    for (const std::size_t replaced : {kHeaderBytes, start.size()}) {
+      const std::filesystem::path file = folder / fmt::format("copy-{}-{}.db", page_bytes, replaced);
+      WriteCopy(file, Restarted(contents, start, replaced));
+      auto copy = std::make_unique<Database>(file, Access::kReadAsIs);
+      Salvaged salvaged = copy->SalvageAsItIs();
+      if (const std::size_t read = salvaged.Values().size(); read > most) {
+        std::tie(most, best, best_copy) = std::tuple(read, std::move(salvaged), std::move(copy));
+        if (best.whole) return best_copy;
+      } else {
+        // However long the file, the folder holds no more than two copies of it.
+        copy.reset();
+        std::error_code error;
+        std::filesystem::remove(file, error);
       }
-    } catch (const StorageError& error) {
-      LogError(error.what());
     }
   }
   return best_copy;
@@ -399,11 +427,10 @@ std::optional<std::int64_t> Database::SalvageFrom(std::int64_t from, Salvaged& s
 // around it, or a little past the last.
 void Database::LookUpRowsOneByOne(Salvaged& salvaged) {
   std::unique_ptr<Statement> row;
-  try {
+  const auto prepare = [&] {
     row = std::make_unique<Statement>(*this, "SELECT rowid, key, value FROM prefs WHERE rowid = ?");
-  } catch (const StorageError&) {
-    return;  // A table without row numbers.
-  }
+  };
+  if (StoppedByDamage(prepare)) return;  // A table without row numbers.
   std::set<std::int64_t> looked_up;
   const auto look_up = [&](std::int64_t number) {
     if (!looked_up.insert(number).second) return;
@@ -425,13 +452,12 @@ void Database::LookUpRowsOneByOne(Salvaged& salvaged) {
 
 std::vector<std::int64_t> Database::IndexedRows() {
   std::vector<std::int64_t> numbers;
-  try {
+  // Where there is no such index, none; else as much of it as could be read.
+  StoppedByDamage([&] {
     Statement index(*this,
                     "SELECT rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE key IS NOT NULL");
     while (index.Step()) numbers.push_back(index.Int(0));
-  } catch (const StorageError&) {
-    // No such index, or as much of it as could be read.
-  }
+  });
   return numbers;
 }
 
@@ -462,13 +488,10 @@ std::optional<std::int64_t> Database::NextReadableRow(std::int64_t broken) {
 }
 
 bool Database::ScanAsFarAsItReads(Store::Values& values) {
-  try {
+  // What has been read before any damage stands.
+  return !StoppedByDamage([&] {
     for (Statement rows(*this, "SELECT NULL, key, value FROM prefs"); rows.Step();) rows.AddRowTo(values);
-    return true;
-  } catch (const StorageError&) {
-    // What has been read stands.
-    return false;
-  }
+  });
 }
 
 bool Database::CanReadFrom(Statement& rows_from, std::int64_t from) {
@@ -506,9 +529,8 @@ int Database::Checked(int result) const {
   const std::string message = fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get()));
   if ((result & kPrimaryCode) == SQLITE_BUSY || (result & kPrimaryCode) == SQLITE_LOCKED)
     throw HeldDatabase(message + "; another program holds it");
-  // The statements are fixed, so a plain error means that the file has other tables than ours.
-  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
-    throw DamagedDatabase(message);
+  if (IsDamage(result)) throw DamagedDatabase(message);
+  if (IsFailureOfTheDisk(result)) throw DiskFailure(message);
   throw StorageError(message);
 }
 

@@ -23,6 +23,13 @@ class DamagedDatabase : public StorageError {
   using StorageError::StorageError;
 };
 
+/// The disk failed as a file was read or written: no sign of damage, which a salvage may take other failures
+/// for.
+class DiskFailure : public StorageError {
+ public:
+  using StorageError::StorageError;
+};
+
 /// Another program holds the file, and did not let go of it in time.
 class HeldDatabase : public StorageError {
  public:
@@ -53,7 +60,8 @@ class Database {
   /// Every row of the table that can still be read, by row number past the pages that cannot, whatever the
   /// table's shape; where one key has several rows, the newest. Where the file reads only in part, the same
   /// of copies of it that begin as a sound database of ours would, whatever its size of page, and the most
-  /// that one of them reads. A `StorageError` only when the file cannot be read for those copies.
+  /// that one of them reads, made in `SalvageFolderOf(file)`. A `StorageError` when the disk fails as the
+  /// file or those copies are read or made.
   Store::Values Salvage();
   /// Writes all of `values` or none. After a failure the connection is of no further use.
   void Write(const Store::Values& values);
