@@ -109,8 +109,10 @@ void SignLockFile(const FileDescriptor& file) {
   }
 }
 
-std::string HeldElsewhere(const fs::path& folder) {
-  const std::string process = ReadFile(folder / kLockFileName).value_or("");
+/// `signed_by_it`: whether the other copy holds the lock's file, and so has put its number there; a copy that
+/// could lock only the folder leaves the number of an earlier one.
+std::string HeldElsewhere(const fs::path& folder, bool signed_by_it) {
+  const std::string process = signed_by_it ? ReadFile(folder / kLockFileName).value_or("") : "";
   const auto digits = process.find_first_not_of("0123456789");
   const std::string number = process.substr(0, digits);
   const std::string who = number.empty() ? "another copy of the game"
@@ -229,7 +231,7 @@ FolderLock::FolderLock(const fs::path& folder)
   const Locking on_folder = Lock(folder_);
   const Locking on_file = Lock(file_);
   if (on_folder == Locking::kHeldElsewhere || on_file == Locking::kHeldElsewhere)
-    throw FatalError(HeldElsewhere(folder));
+    throw FatalError(HeldElsewhere(folder, on_file == Locking::kHeldElsewhere));
   if (on_folder == Locking::kFailed && on_file == Locking::kFailed) {
     throw FatalError(
         fmt::format("cannot keep a second copy of the game out of {}: {}; make it readable and "
