@@ -112,19 +112,27 @@ note_files "$folder"
 start "$folder" >/dev/null
 stopped_unchanged "$folder" "prefs\.db\.new is a folder"
 
-# A damaged store with the rollback journal of a new player's store beside it: nothing of the journal is played
-# back over the store that takes its place.
-folder=$(folder_for journal veteran)
-head -c 4096 /dev/zero | tr '\0' Z | dd of="$folder/prefs.db" bs=4096 seek=7 conv=notrunc status=none
+# The rollback journal of a new player's store beside a veteran's, sound, damaged in its table or in its header:
+# refused, unchanged, since played back it would write the new player's pages over the veteran's store; once it
+# is moved away, the veteran plays on.
 mkdir "$work/journal-of-new" && cp "$work/new/prefs.db" "$work/journal-of-new/prefs.db"
 (printf 'PRAGMA journal_mode = DELETE;\nPRAGMA cache_size = 1;\nBEGIN;\nUPDATE prefs SET value = 0;\n.system kill -9 $PPID\n' |
   sqlite3 "$work/journal-of-new/prefs.db" >/dev/null 2>&1) 2>/dev/null || true
 [ -s "$work/journal-of-new/prefs.db-journal" ] || fail "no rollback journal could be made"
-cp "$work/journal-of-new/prefs.db-journal" "$folder/"
-start "$folder" >/dev/null
-seen=$(start "$folder")
-grep -qF "$veteran" <<<"$seen" || fail "a damaged store's journal: the next start loaded ${seen:0:120}"
-[ ! -e "$folder/prefs.db-journal" ] || fail "a damaged store's journal stayed beside the store that took its place"
+for damage in none table header; do
+  folder=$(folder_for "journal.$damage" veteran)
+  case $damage in
+    table) head -c 4096 /dev/zero | tr '\0' Z | dd of="$folder/prefs.db" bs=4096 seek=7 conv=notrunc status=none ;;
+    header) dd if=/dev/zero of="$folder/prefs.db" bs=100 count=1 conv=notrunc status=none ;;
+  esac
+  cp "$work/journal-of-new/prefs.db-journal" "$folder/"
+  note_files "$folder"
+  start "$folder" >/dev/null
+  stopped_unchanged "$folder" "prefs\.db-journal is a rollback journal that prefs\.db cannot have left"
+  rm "$folder/prefs.db-journal"
+  seen=$(start "$folder")
+  grep -qF "$veteran" <<<"$seen" || fail "$damage, its journal moved away: the start loaded ${seen:0:120}"
+done
 
 # A second copy, while the first plays on, is refused and told the first one's process number, whichever way each
 # copy meets the folder: as it is, with its open failing, or with it unlistable (mode 0333, to a player who may

@@ -114,6 +114,37 @@ bool TellsOfAFailedRead(const std::string& finding) {
   return (std::atoi(finding.c_str() + at + kCode.size()) & kPrimaryCode) != SQLITE_CORRUPT;
 }
 
+/// What begins a rollback journal that SQLite plays back, and the size of that journal's header.
+constexpr std::string_view kJournalMagic = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
+constexpr std::size_t kJournalHeaderBytes = 28;
+/// Where the journal's header tells how many pages its database held before the transaction.
+constexpr std::size_t kJournalPagesAt = 16;
+/// Where a database's header tells how it is written and read: 1 with a rollback journal, which only a
+/// database that another program has turned from a write-ahead log keeps.
+constexpr std::size_t kWriteVersionAt = 18;
+constexpr std::size_t kReadVersionAt = 19;
+constexpr char kWithRollbackJournal = 1;
+
+/// The first `bytes` of `file`, or fewer where it is shorter; nothing when it is not there.
+std::optional<std::string> FirstBytesIfThere(const std::filesystem::path& file, std::size_t bytes) {
+  if (!IsThere(file)) return std::nullopt;
+  std::ifstream stream(file, std::ios::binary);
+  std::string contents(bytes, '\0');
+  stream.read(contents.data(), static_cast<std::streamsize>(bytes));
+  if (!stream.is_open() || stream.bad())
+    throw StorageError(fmt::format("cannot read {}: {}", file.string(), std::strerror(errno)));
+  contents.resize(static_cast<std::size_t>(stream.gcount()));
+  return contents;
+}
+
+/// The four bytes at `at`, most significant first, as SQLite writes its numbers; 0 past the end.
+std::uint32_t BigEndianAt(const std::string& bytes, std::size_t at) {
+  std::uint32_t number = 0;
+  for (std::size_t i = at; i < at + 4 && i < bytes.size(); ++i)
+    number = (number << 8) | static_cast<unsigned char>(bytes[i]);
+  return number;
+}
+
 /// The salvage's folder, made afresh, and removed with all it holds when this goes.
 class SalvageFolder {
  public:
@@ -146,6 +177,23 @@ std::string Restarted(std::string contents, const std::string& start, std::size_
 
 std::filesystem::path SalvageFolderOf(const std::filesystem::path& file) {
   return file.string() + ".salvage";
+}
+
+void RefuseStrayJournal(const std::filesystem::path& file) {
+  const std::filesystem::path journal = file.string() + "-journal";
+  const std::optional<std::string> journal_start = FirstBytesIfThere(journal, kJournalHeaderBytes);
+  if (!journal_start || !journal_start->starts_with(kJournalMagic)) return;
+  if (BigEndianAt(*journal_start, kJournalPagesAt) == 0) return;  // Of a new database, which it empties.
+  // An empty file is a new database, over which SQLite plays back nothing.
+  const std::optional<std::string> header = FirstBytesIfThere(file, kReadVersionAt + 1);
+  if (!header || header->empty()) return;
+  if (header->size() > kReadVersionAt && (*header)[kWriteVersionAt] == kWithRollbackJournal &&
+      (*header)[kReadVersionAt] == kWithRollbackJournal)
+    return;
+  throw StorageError(
+      fmt::format("{} is a rollback journal that {} cannot have left, since it keeps a "
+                  "write-ahead log; played back, it would write another file's pages over it",
+                  journal.string(), file.filename().string()));
 }
 
 class Database::Statement {

@@ -40,6 +40,11 @@ class HeldDatabase : public StorageError {
 /// them, and to be removed by the next start where a run was ended meanwhile.
 std::filesystem::path SalvageFolderOf(const std::filesystem::path& file);
 
+/// A `StorageError` when a rollback journal lies beside `file` that cannot be its own: one of a database that
+/// held pages, beside one that keeps a write-ahead log (or whose header is damaged), for which SQLite writes
+/// no journal. Opened, the file would have the journal's pages played back over its own.
+void RefuseStrayJournal(const std::filesystem::path& file);
+
 /// A connection to the table `prefs(key TEXT PRIMARY KEY, value)`. Every failure is a `StorageError`.
 class Database {
  public:

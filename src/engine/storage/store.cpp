@@ -119,6 +119,7 @@ void Store::LoadValues() {
   const std::filesystem::path file = folder_ / kDatabaseName;
   try {
     RefuseWhatIsNoFile(file);
+    RefuseStrayJournal(file);
   } catch (const StorageError& error) {
     StopTheStart(error, "move it away");
   }
