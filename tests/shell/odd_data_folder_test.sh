@@ -174,8 +174,9 @@ stopped_unchanged "$folder" "cannot keep a second copy of the game out of"
 
 # A salvage killed as it reads its copies of a damaged store leaves them in the data folder, where the next start
 # removes them; nothing is left where temporary files go.
-folder=$(folder_for salvage veteran)
-dd if=/dev/zero of="$folder/prefs.db" bs=100 count=1 conv=notrunc status=none
+cp -r "$work/veteran" "$work/headless"
+dd if=/dev/zero of="$work/headless/prefs.db" bs=100 count=1 conv=notrunc status=none
+folder=$(folder_for salvage headless)
 mkdir "$work/tmp"
 export TMPDIR=$work/tmp
 start "$folder" strace -f -qq -o /dev/null -P "$folder/prefs.db.salvage/copy-4096-100.db" -e trace=openat \
@@ -186,5 +187,17 @@ seen=$(start "$folder")
 grep -qF "$veteran" <<<"$seen" || fail "after a killed salvage, the next start loaded ${seen:0:120}"
 [ ! -e "$folder/prefs.db.salvage" ] || fail "the next start left the killed salvage's copies"
 [ -z "$(ls -A "$work/tmp")" ] || fail "a salvage left $(ls -A "$work/tmp") where temporary files go"
+
+# A salvage on a full disk, whose folder, sound start or copy cannot be made, stops the start unchanged rather
+# than keep the less that it reads without them.
+for made in "mkdir prefs.db.salvage" "openat prefs.db.salvage/sound-4096.db" \
+  "openat prefs.db.salvage/copy-4096-100.db"; do
+  read -r call name <<<"$made"
+  folder=$(folder_for "full.${name//\//.}" headless)
+  note_files "$folder"
+  start "$folder" strace -f -qq -o /dev/null -P "$folder/$name" -e trace="$call" -e inject="$call:error=ENOSPC" \
+    >/dev/null
+  stopped_unchanged "$folder" "No space left on device|database or disk is full|unable to open"
+done
 
 echo "every odd entry was refused in time, no start went back in time, no second copy came in"

@@ -133,6 +133,8 @@ void Store::LoadValues() {
     if (IsThere(file)) ReadOrSalvageValues(file);
   } catch (const HeldDatabase& error) {
     StopTheStart(error, "close the program that holds it, then start the game again");
+  } catch (const DiskFailure& error) {
+    StopTheStart(error, "make room on the disk, or see to it, then start the game again");
   } catch (const StorageError& error) {
     StopTheStart(error, "make it readable, or move it away to start afresh");
   }
