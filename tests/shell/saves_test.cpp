@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "engine/storage/database.h"
 #include "monkey/monkey.h"
@@ -264,6 +265,25 @@ TEST_F(SavesTest, ACrashBetweenTheKeysAndTheFileLosesNothingOfThatFrame) {
   EXPECT_EQ(wallet::Coins(), 5500);
   EXPECT_EQ(Player().DailyRewardCycleCount, 3);
   EXPECT_EQ(Contents(kPlayerFile), ToJson(Player()));
+}
+
+TEST_F(SavesTest, APipeInTheWayOfADraftHoldsNothingUpAndIsNeverWrittenThrough) {
+  const std::string old_file = Contents(kPlayerFile);
+  const fs::path draft = File(std::string(kPlayerFile) + ".new");
+  ASSERT_EQ(mkfifo(draft.c_str(), 0644), 0);
+  wallet::Credit(Money::Coins(500));
+  Frame();
+  EXPECT_EQ(Contents(kPlayerFile), old_file);
+  EXPECT_TRUE(fs::is_fifo(draft));
+  EXPECT_THAT(outside->device.toasts, SizeIs(1));
+
+  Stop();
+  EXPECT_THAT([this] { Restart(); }, testing::ThrowsMessage<FatalError>(
+                                         HasSubstr(draft.string() + " is a pipe, not a file of the game's")));
+  Stop();
+  fs::remove(draft);
+  Restart();
+  EXPECT_EQ(wallet::Coins(), 5500);
 }
 
 TEST_F(SavesTest, AFrameThatAnErrorCutsShortIsNotSaved) {

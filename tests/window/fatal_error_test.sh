@@ -31,11 +31,11 @@ stops_with() {
 # A store that is a folder can be neither read nor moved aside.
 mkdir -p "$XDG_DATA_HOME/carrom/prefs.db"
 stops_with "on a store that is a folder" \
-  "prefs.db: disk I/O error; make it readable, or move it away to start afresh"
+  "prefs.db is a folder, not a file of the game's; move it away"
 
 # Where SDL is told to use no display, it says so only on standard error.
 SDL_VIDEODRIVER=dummy timeout 60 "$carrom" 2>"$log" && fail "it started on a store that is a folder"
-grep -qF "disk I/O error" "$log" || fail "without a display it said: $(<"$log")"
+grep -qF "prefs.db is a folder" "$log" || fail "without a display it said: $(<"$log")"
 
 # A record that the player may not read is no damage either: the start stops the same way, and nothing is moved
 # aside or written. As root, who may read anything, a folder stands for it in the box, and the refusal is made.

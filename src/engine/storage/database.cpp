@@ -1,6 +1,9 @@
 #include "engine/storage/database.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <set>
@@ -9,12 +12,13 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include "engine/core/diagnostics.h"
 #include "engine/storage/sound_start.h"
-#include "engine/storage/temp_folder.h"
 
 namespace engine {
 namespace {
+
+/// The low byte of a result code: the kind of result, which the rest of it tells more precisely.
+constexpr int kPrimaryCode = 0xff;
 
 constexpr std::int64_t kFirstRow = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kLastRow = std::numeric_limits<std::int64_t>::max();
@@ -65,8 +69,104 @@ std::vector<std::pair<std::int64_t, std::int64_t>> UnreadRanges(const std::set<s
 void WriteCopy(const std::filesystem::path& file, const std::string& contents) {
   std::ofstream stream(file, std::ios::binary | std::ios::trunc);
   stream << contents;
-  if (!stream.flush()) throw StorageError("cannot write " + file.string());
+  if (!stream.flush())
+    throw DiskFailure(fmt::format("cannot write {}: {}", file.string(), std::strerror(errno)));
 }
+
+/// Whether a failure tells of a file that was read and found wrong. The statements are fixed, so a plain
+/// error means that the file has other tables than ours.
+bool IsDamage(int result) {
+  const int primary = result & kPrimaryCode;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
+}
+
+/// Whether a failure is the disk's, which may read the same file whole at another time.
+bool IsFailureOfTheDisk(int result) {
+  const int primary = result & kPrimaryCode;
+  return primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_NOLFS ||
+         primary == SQLITE_FULL;
+}
+
+/// Runs `look`, a look into a damaged file; whether damage stopped it. A failure of the disk is no sign of
+/// damage and goes on up: the same file may read whole at another time.
+template <typename Look>
+bool StoppedByDamage(Look look) {
+  try {
+    look();
+    return false;
+  } catch (const DiskFailure&) {
+    throw;
+  } catch (const StorageError&) {
+    return true;
+  }
+}
+
+/// How long a start waits for another program to let go of the file: a backup's look at it, or a tool's
+/// transaction.
+constexpr int kMillisecondsToWaitForOthers = 5000;
+
+/// The integrity check tells of a page that it could not read among its findings, with the code of the
+/// failure; only a page that was read and found wrong is damage.
+bool TellsOfAFailedRead(const std::string& finding) {
+  constexpr std::string_view kCode = "error code=";
+  const auto at = finding.find(kCode);
+  if (at == std::string::npos) return false;
+  return (std::atoi(finding.c_str() + at + kCode.size()) & kPrimaryCode) != SQLITE_CORRUPT;
+}
+
+/// What begins a rollback journal that SQLite plays back, and the size of that journal's header.
+constexpr std::string_view kJournalMagic = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
+constexpr std::size_t kJournalHeaderBytes = 28;
+/// Where the journal's header tells how many pages its database held before the transaction.
+constexpr std::size_t kJournalPagesAt = 16;
+/// Where a database's header tells how it is written and read: 1 with a rollback journal, which only a
+/// database that another program has turned from a write-ahead log keeps.
+constexpr std::size_t kWriteVersionAt = 18;
+constexpr std::size_t kReadVersionAt = 19;
+constexpr char kWithRollbackJournal = 1;
+
+/// The first `bytes` of `file`, or fewer where it is shorter; nothing when it is not there.
+std::optional<std::string> FirstBytesIfThere(const std::filesystem::path& file, std::size_t bytes) {
+  if (!IsThere(file)) return std::nullopt;
+  std::ifstream stream(file, std::ios::binary);
+  std::string contents(bytes, '\0');
+  stream.read(contents.data(), static_cast<std::streamsize>(bytes));
+  if (!stream.is_open() || stream.bad())
+    throw StorageError(fmt::format("cannot read {}: {}", file.string(), std::strerror(errno)));
+  contents.resize(static_cast<std::size_t>(stream.gcount()));
+  return contents;
+}
+
+/// The four bytes at `at`, most significant first, as SQLite writes its numbers; 0 past the end.
+std::uint32_t BigEndianAt(const std::string& bytes, std::size_t at) {
+  std::uint32_t number = 0;
+  for (std::size_t i = at; i < at + 4 && i < bytes.size(); ++i)
+    number = (number << 8) | static_cast<unsigned char>(bytes[i]);
+  return number;
+}
+
+/// The salvage's folder, made afresh, and removed with all it holds when this goes.
+class SalvageFolder {
+ public:
+  /// A `DiskFailure` when it cannot be made.
+  explicit SalvageFolder(std::filesystem::path path) : path_(std::move(path)) {
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+    if (!error) std::filesystem::create_directory(path_, error);
+    if (error) throw DiskFailure(fmt::format("cannot make {}: {}", path_.string(), error.message()));
+  }
+  SalvageFolder(const SalvageFolder&) = delete;
+  SalvageFolder& operator=(const SalvageFolder&) = delete;
+  ~SalvageFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 /// `contents` with its first `bytes` in the place of those of `start`.
 std::string Restarted(std::string contents, const std::string& start, std::size_t bytes) {
@@ -74,6 +174,27 @@ std::string Restarted(std::string contents, const std::string& start, std::size_
 }
 
 }  // namespace
+
+std::filesystem::path SalvageFolderOf(const std::filesystem::path& file) {
+  return file.string() + ".salvage";
+}
+
+void RefuseStrayJournal(const std::filesystem::path& file) {
+  const std::filesystem::path journal = file.string() + "-journal";
+  const std::optional<std::string> journal_start = FirstBytesIfThere(journal, kJournalHeaderBytes);
+  if (!journal_start || !journal_start->starts_with(kJournalMagic)) return;
+  if (BigEndianAt(*journal_start, kJournalPagesAt) == 0) return;  // Of a new database, which it empties.
+  // An empty file is a new database, over which SQLite plays back nothing.
+  const std::optional<std::string> header = FirstBytesIfThere(file, kReadVersionAt + 1);
+  if (!header || header->empty()) return;
+  if (header->size() > kReadVersionAt && (*header)[kWriteVersionAt] == kWithRollbackJournal &&
+      (*header)[kReadVersionAt] == kWithRollbackJournal)
+    return;
+  throw StorageError(
+      fmt::format("{} is a rollback journal that {} cannot have left, since it keeps a "
+                  "write-ahead log; played back, it would write another file's pages over it",
+                  journal.string(), file.filename().string()));
+}
 
 class Database::Statement {
  public:
@@ -91,12 +212,15 @@ class Database::Statement {
     return database_.Checked(result) == SQLITE_ROW;
   }
   enum class Outcome { kRow, kEnd, kFailure };
-  /// As `Step`, where a failure costs no exception: for the many looks into a damaged file.
+  /// As `Step`, where damage costs no exception: for the many looks into a damaged file. A failure of the
+  /// disk is a `StorageError` still.
   Outcome TryStep() {
     const int result = sqlite3_step(statement_.get());
     if (result == SQLITE_ROW) return Outcome::kRow;
     sqlite3_reset(statement_.get());
-    return result == SQLITE_DONE ? Outcome::kEnd : Outcome::kFailure;
+    if (result == SQLITE_DONE) return Outcome::kEnd;
+    if (IsFailureOfTheDisk(result)) database_.Checked(result);
+    return Outcome::kFailure;
   }
   /// Makes the statement ready to run again after a row.
   void Reset() { sqlite3_reset(statement_.get()); }
@@ -155,12 +279,13 @@ class Database::Statement {
 
 Database::Database(std::filesystem::path file, Access access, int page_bytes)
     : file_(std::move(file)), connection_(nullptr, sqlite3_close) {
-  const std::string uri = UriOf(file_, access == Access::kWrite ? "?mode=rwc" : "?mode=ro&immutable=1");
+  const std::string uri = UriOf(file_, access == Access::kReadAsIs ? "?mode=ro&immutable=1" : "?mode=rwc");
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(uri.c_str(), &opened,
                                      SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   connection_.reset(opened);
   Checked(result);
+  if (access == Access::kLoad) sqlite3_busy_timeout(connection_.get(), kMillisecondsToWaitForOthers);
   if (access == Access::kReadAsIs) return;
   if (HoldsBytesButNoPages())
     throw DamagedDatabase(fmt::format("{}: holds bytes but no database", file_.string()));
@@ -194,8 +319,14 @@ bool Database::LacksOurTable() {
 }
 
 Store::Values Database::ReadAll() {
-  if (Statement check(*this, "PRAGMA integrity_check(1)"); !check.Step() || check.Text(0) != "ok") {
-    throw DamagedDatabase(fmt::format("{}: {}", file_.string(), check.Text(0)));
+  // Enough findings to come upon a failed read among the damage that the check finds first.
+  std::vector<std::string> findings;
+  for (Statement check(*this, "PRAGMA integrity_check(100)"); check.Step();)
+    findings.push_back(check.Text(0));
+  if (findings != std::vector<std::string>{"ok"}) {
+    if (const auto failed = std::ranges::find_if(findings, TellsOfAFailedRead); failed != findings.end())
+      throw StorageError(fmt::format("cannot read {}: {}", file_.string(), *failed));
+    throw DamagedDatabase(fmt::format("{}: {}", file_.string(), findings.empty() ? "" : findings.front()));
   }
   if (!HasOurShape())
     throw DamagedDatabase(fmt::format("{}: the table prefs has another shape", file_.string()));
@@ -236,16 +367,14 @@ Store::Values Database::Salvaged::Values() const {
 Store::Values Database::Salvage() {
   Salvaged best = SalvageAsItIs();
   const std::vector<int> page_sizes = PageSizesToTry(best);
-  std::optional<TempFolder> folder;
+  std::optional<SalvageFolder> folder;
   std::unique_ptr<Database> copy;
+  // A file that cannot be read now, or copied, may give all its rows later: it is not to be taken for what
+  // could be read of it now.
   if (!page_sizes.empty()) {
-    try {
-      folder.emplace();
-      copy = SalvageSoundStartedCopies(folder->path(), page_sizes, best);
-    } catch (const std::runtime_error& error) {
-      // No room for copies: what has been read stands.
-      LogError(error.what());
-    }
+    const std::optional<std::string> contents = ReadIfThere(file_);
+    folder.emplace(SalvageFolderOf(file_));
+    if (contents) copy = SalvageSoundStartedCopies(folder->path(), *contents, page_sizes, best);
   }
   (copy ? *copy : *this).LookUpRowsOneByOne(best);
   return best.Values();
@@ -253,7 +382,7 @@ Store::Values Database::Salvage() {
 
 Database::Salvaged Database::SalvageAsItIs() {
   Salvaged salvaged;
-  try {
+  const bool stopped = StoppedByDamage([&] {
     // Takes the pages that the file holds for all there are, whatever its header counts, and reads the table
     // past damage to the schema of others.
     Execute("PRAGMA writable_schema = ON");
@@ -263,10 +392,9 @@ Database::Salvaged Database::SalvageAsItIs() {
       const std::optional<std::int64_t> from = NextReadableRow(*broken);
       broken = from ? SalvageFrom(*from, salvaged) : std::nullopt;
     }
-  } catch (const StorageError&) {
-    // No table, or one of other columns or without row numbers, which can only be read in its own order.
-    salvaged.whole = ScanAsFarAsItReads(salvaged.unnumbered);
-  }
+  });
+  // No table, or one of other columns or without row numbers, which can only be read in its own order.
+  if (stopped) salvaged.whole = ScanAsFarAsItReads(salvaged.unnumbered);
   return salvaged;
 }
 
@@ -275,12 +403,11 @@ Database::Salvaged Database::SalvageAsItIs() {
 // file's is then wrong.
 std::vector<int> Database::PageSizesToTry(const Salvaged& salvaged) {
   int told = 0;
-  try {
+  // Where the header cannot be read, none is told.
+  StoppedByDamage([&] {
     Statement page_size(*this, "PRAGMA page_size");
     if (page_size.Step()) told = static_cast<int>(page_size.Int(0));
-  } catch (const StorageError&) {
-    // The header cannot be read.
-  }
+  });
   std::vector<int> all(kPageSizes.begin(), kPageSizes.end());
   std::ranges::partition(all, [told](int size) { return size == told; });
   if (salvaged.rows.empty() || told <= 0) return all;
@@ -294,33 +421,30 @@ std::vector<int> Database::PageSizesToTry(const Salvaged& salvaged) {
 // from. The rest of the file is read through the start of a sound database in their place: its header alone,
 // or its whole first page with a schema of the store's own, whose table lies where the store's was made.
 std::unique_ptr<Database> Database::SalvageSoundStartedCopies(const std::filesystem::path& folder,
+                                                              const std::string& contents,
                                                               const std::vector<int>& page_sizes,
                                                               Salvaged& best) {
-  const std::optional<std::string> contents = ReadFile(file_);
-  if (!contents) return nullptr;
   std::unique_ptr<Database> best_copy;
   std::size_t most = best.Values().size();
   for (const int page_bytes : page_sizes) {
-    try {
-      const std::string start =
-          SoundFirstPage(folder / fmt::format("sound-{}.db", page_bytes), page_bytes, contents->size());
-      for (const std::size_t replaced : {kHeaderBytes, start.size()}) {
-        const std::filesystem::path file = folder / fmt::format("copy-{}-{}.db", page_bytes, replaced);
-        WriteCopy(file, Restarted(*contents, start, replaced));
-        auto copy = std::make_unique<Database>(file, Access::kReadAsIs);
-        Salvaged salvaged = copy->SalvageAsItIs();
-        if (const std::size_t read = salvaged.Values().size(); read > most) {
-          std::tie(most, best, best_copy) = std::tuple(read, std::move(salvaged), std::move(copy));
-          if (best.whole) return best_copy;
-        } else {
-          // However long the file, the folder holds no more than two copies of it.
-          copy.reset();
-          std::error_code error;
-          std::filesystem::remove(file, error);
-        }
+    // Copies that cannot be made, as a disk that fails, stop the salvage: what it would read without them may
+    // be less than the file holds.
+    const std::string start =
+        SoundFirstPage(folder / fmt::format("sound-{}.db", page_bytes), page_bytes, contents.size());
+    for (const std::size_t replaced : {kHeaderBytes, start.size()}) {
+      const std::filesystem::path file = folder / fmt::format("copy-{}-{}.db", page_bytes, replaced);
+      WriteCopy(file, Restarted(contents, start, replaced));
+      auto copy = std::make_unique<Database>(file, Access::kReadAsIs);
+      Salvaged salvaged = copy->SalvageAsItIs();
+      if (const std::size_t read = salvaged.Values().size(); read > most) {
+        std::tie(most, best, best_copy) = std::tuple(read, std::move(salvaged), std::move(copy));
+        if (best.whole) return best_copy;
+      } else {
+        // However long the file, the folder holds no more than two copies of it.
+        copy.reset();
+        std::error_code error;
+        std::filesystem::remove(file, error);
       }
-    } catch (const StorageError& error) {
-      LogError(error.what());
     }
   }
   return best_copy;
@@ -351,11 +475,10 @@ std::optional<std::int64_t> Database::SalvageFrom(std::int64_t from, Salvaged& s
 // around it, or a little past the last.
 void Database::LookUpRowsOneByOne(Salvaged& salvaged) {
   std::unique_ptr<Statement> row;
-  try {
+  const auto prepare = [&] {
     row = std::make_unique<Statement>(*this, "SELECT rowid, key, value FROM prefs WHERE rowid = ?");
-  } catch (const StorageError&) {
-    return;  // A table without row numbers.
-  }
+  };
+  if (StoppedByDamage(prepare)) return;  // A table without row numbers.
   std::set<std::int64_t> looked_up;
   const auto look_up = [&](std::int64_t number) {
     if (!looked_up.insert(number).second) return;
@@ -377,13 +500,12 @@ void Database::LookUpRowsOneByOne(Salvaged& salvaged) {
 
 std::vector<std::int64_t> Database::IndexedRows() {
   std::vector<std::int64_t> numbers;
-  try {
+  // Where there is no such index, none; else as much of it as could be read.
+  StoppedByDamage([&] {
     Statement index(*this,
                     "SELECT rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE key IS NOT NULL");
     while (index.Step()) numbers.push_back(index.Int(0));
-  } catch (const StorageError&) {
-    // No such index, or as much of it as could be read.
-  }
+  });
   return numbers;
 }
 
@@ -414,13 +536,10 @@ std::optional<std::int64_t> Database::NextReadableRow(std::int64_t broken) {
 }
 
 bool Database::ScanAsFarAsItReads(Store::Values& values) {
-  try {
+  // What has been read before any damage stands.
+  return !StoppedByDamage([&] {
     for (Statement rows(*this, "SELECT NULL, key, value FROM prefs"); rows.Step();) rows.AddRowTo(values);
-    return true;
-  } catch (const StorageError&) {
-    // What has been read stands.
-    return false;
-  }
+  });
 }
 
 bool Database::CanReadFrom(Statement& rows_from, std::int64_t from) {
@@ -456,9 +575,10 @@ void Database::Execute(const char* sql) {
 int Database::Checked(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
   const std::string message = fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get()));
-  // The statements are fixed, so a plain error means that the file has other tables than ours.
-  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
-    throw DamagedDatabase(message);
+  if ((result & kPrimaryCode) == SQLITE_BUSY || (result & kPrimaryCode) == SQLITE_LOCKED)
+    throw HeldDatabase(message + "; another program holds it");
+  if (IsDamage(result)) throw DamagedDatabase(message);
+  if (IsFailureOfTheDisk(result)) throw DiskFailure(message);
   throw StorageError(message);
 }
 

@@ -23,12 +23,35 @@ class DamagedDatabase : public StorageError {
   using StorageError::StorageError;
 };
 
+/// The disk failed as a file was read or written: no sign of damage, which a salvage may take other failures
+/// for.
+class DiskFailure : public StorageError {
+ public:
+  using StorageError::StorageError;
+};
+
+/// Another program holds the file, and did not let go of it in time.
+class HeldDatabase : public StorageError {
+ public:
+  using StorageError::StorageError;
+};
+
+/// Where a salvage of `file` keeps its copies of it while it reads them: a folder beside it, removed with
+/// them, and to be removed by the next start where a run was ended meanwhile.
+std::filesystem::path SalvageFolderOf(const std::filesystem::path& file);
+
+/// A `StorageError` when a rollback journal lies beside `file` that cannot be its own: one of a database that
+/// held pages, beside one that keeps a write-ahead log (or whose header is damaged), for which SQLite writes
+/// no journal. Opened, the file would have the journal's pages played back over its own.
+void RefuseStrayJournal(const std::filesystem::path& file);
+
 /// A connection to the table `prefs(key TEXT PRIMARY KEY, value)`. Every failure is a `StorageError`.
 class Database {
  public:
   enum class Access {
     kWrite,     ///< Makes the file and the table if need be.
-    kReadAsIs,  ///< Touches nothing, so it works on a full or read-only disk.
+    kLoad,      ///< As `kWrite`, waiting a few seconds for another program that holds the file.
+    kReadAsIs,  ///< Touches nothing, so it works on a full or read-only disk; blind to the write-ahead log.
   };
 
   /// `page_bytes` is the size of the pages of a new file, 0 for SQLite's own. With `kWrite`, a
@@ -36,12 +59,14 @@ class Database {
   /// database without the table, to which it would add one.
   Database(std::filesystem::path file, Access access, int page_bytes = 0);
 
-  /// A `DamagedDatabase` when the file is not sound or its table is not of the shape made here.
+  /// A `DamagedDatabase` when the file is not sound or its table is not of the shape made here; a plain
+  /// `StorageError` when some of it could not be read to tell.
   Store::Values ReadAll();
   /// Every row of the table that can still be read, by row number past the pages that cannot, whatever the
   /// table's shape; where one key has several rows, the newest. Where the file reads only in part, the same
   /// of copies of it that begin as a sound database of ours would, whatever its size of page, and the most
-  /// that one of them reads. Never throws.
+  /// that one of them reads, made in `SalvageFolderOf(file)`. A `StorageError` when the disk fails as the
+  /// file or those copies are read or made.
   Store::Values Salvage();
   /// Writes all of `values` or none. After a failure the connection is of no further use.
   void Write(const Store::Values& values);
@@ -79,9 +104,11 @@ class Database {
   /// of the file itself, the one that the file tells of first; none when that one can be trusted and the
   /// table was read to its end.
   std::vector<int> PageSizesToTry(const Salvaged& salvaged);
-  /// Puts the salvage of a copy of the file in `folder`, begun soundly with pages of one of `page_sizes`, in
-  /// place of `best` where it reads more; returns the copy that read the most, if any did more than `best`.
+  /// Puts the salvage of a copy of the file's `contents` in `folder`, begun soundly with pages of one of
+  /// `page_sizes`, in place of `best` where it reads more; returns the copy that read the most, if any did
+  /// more than `best`.
   std::unique_ptr<Database> SalvageSoundStartedCopies(const std::filesystem::path& folder,
+                                                      const std::string& contents,
                                                       const std::vector<int>& page_sizes, Salvaged& best);
   /// Reads on from the row numbered `from`, into `salvaged`, as far as the rows can be read in order; returns
   /// the number of the last row read (or `from`), or nothing when the table was read to its end.

@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -46,13 +47,87 @@ fs::path AsideName(const fs::path& file, int number) {
                      : fmt::format("{}{}.{}", file.string(), kDamagedSuffix, number);
 }
 
+/// What the entry at `file` is, as `stat` tells it; nothing when it is not there. A `StorageError` when that
+/// cannot be told.
+std::optional<mode_t> KindOf(const fs::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) == 0) return status.st_mode & S_IFMT;
+  if (errno == ENOENT) return std::nullopt;
+  ThrowFailure("look at", file);
+}
+
+/// What a player would call an entry that is no regular file.
+std::string_view KindName(mode_t kind) {
+  static constexpr std::array<std::pair<mode_t, std::string_view>, 5> kNames{{{S_IFDIR, "a folder"},
+                                                                              {S_IFIFO, "a pipe"},
+                                                                              {S_IFSOCK, "a socket"},
+                                                                              {S_IFCHR, "a device"},
+                                                                              {S_IFBLK, "a device"}}};
+  const auto* found = std::ranges::find(kNames, kind, &std::pair<mode_t, std::string_view>::first);
+  return found != kNames.end() ? found->second : "no file";
+}
+
+StorageError NoFileOfOurs(const fs::path& file, mode_t kind) {
+  return StorageError(fmt::format("{} is {}, not a file of the game's", file.string(), KindName(kind)));
+}
+
+/// Where the lock's file tells which process holds it.
+constexpr char kLockFileName[] = ".lock";
+
 int MakeAndOpenFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
+/// Never blocks, nor follows a link out of the folder; only a regular file is taken.
+int OpenLockFile(const fs::path& folder) {
+  constexpr mode_t kPermissions = 0644;
+  const int opened = open((folder / kLockFileName).c_str(),
+                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK, kPermissions);
+  struct stat status {};
+  if (opened < 0 || (fstat(opened, &status) == 0 && S_ISREG(status.st_mode))) return opened;
+  close(opened);
+  errno = EINVAL;
+  return -1;
+}
+
+enum class Locking { kTaken, kHeldElsewhere, kFailed };
+
+Locking Lock(const FileDescriptor& file) {
+  if (!file) return Locking::kFailed;
+  if (flock(file.number(), LOCK_EX | LOCK_NB) == 0) return Locking::kTaken;
+  return errno == EWOULDBLOCK ? Locking::kHeldElsewhere : Locking::kFailed;
+}
+
+/// Puts this process's number in the lock's file for others to name. A file that cannot be written only costs
+/// them the number.
+void SignLockFile(const FileDescriptor& file) {
+  const std::string number = fmt::format("{}\n", getpid());
+  if (ftruncate(file.number(), 0) == 0) {
+    [[maybe_unused]] const ssize_t written = pwrite(file.number(), number.data(), number.size(), 0);
+  }
+}
+
+/// `signed_by_it`: whether the other copy holds the lock's file, and so has put its number there; a copy that
+/// could lock only the folder leaves the number of an earlier one.
+std::string HeldElsewhere(const fs::path& folder, bool signed_by_it) {
+  const std::string process = signed_by_it ? ReadFile(folder / kLockFileName).value_or("") : "";
+  const auto digits = process.find_first_not_of("0123456789");
+  const std::string number = process.substr(0, digits);
+  const std::string who = number.empty() ? "another copy of the game"
+                                         : fmt::format("another copy of the game, process {},", number);
+  return fmt::format("{} is already running on {}; close it first", who, folder.string());
+}
+
 }  // namespace
+
+bool IsThere(const fs::path& file) { return KindOf(file).has_value(); }
+
+void RefuseUnlessFileOrNothing(const fs::path& file) {
+  const std::optional<mode_t> kind = KindOf(file);
+  if (kind && *kind != S_IFREG) throw NoFileOfOurs(file, *kind);
+}
 
 FileDescriptor::~FileDescriptor() {
   if (*this) close(number_);
@@ -73,10 +148,11 @@ std::optional<std::string> ReadIfThere(const fs::path& file) {
   if (!opened) ThrowFailure("read", file);
   struct stat status {};
   if (fstat(opened.number(), &status) != 0) ThrowFailure("read", file);
-  if (!S_ISREG(status.st_mode)) {
-    errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+  if (S_ISDIR(status.st_mode)) {
+    errno = EISDIR;
     ThrowFailure("read", file);
   }
+  if (!S_ISREG(status.st_mode)) throw NoFileOfOurs(file, status.st_mode & S_IFMT);
   std::string contents;
   std::array<char, 64 * 1024> chunk{};
   for (;;) {
@@ -90,12 +166,25 @@ std::optional<std::string> ReadIfThere(const fs::path& file) {
   }
 }
 
+fs::path DraftOf(const fs::path& file) { return file.string() + ".new"; }
+
 void ReplaceFile(const fs::path& file, std::string_view contents) {
   constexpr mode_t kPermissions = 0644;
-  const std::string draft_name = file.string() + ".new";
+  const std::string draft_name = DraftOf(file);
+  // Without blocking, and emptied only once it is known to be a file: whatever else bears the draft's name
+  // is no draft of ours, and stays.
   const FileDescriptor draft(
-      open(draft_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPermissions));
-  if (draft && WriteToDisk(draft, contents) && rename(draft_name.c_str(), file.c_str()) == 0) {
+      open(draft_name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, kPermissions));
+  if (!draft) {
+    const std::string reason = std::strerror(errno);
+    RefuseUnlessFileOrNothing(draft_name);
+    throw StorageError(fmt::format("cannot write {}: {}", file.string(), reason));
+  }
+  struct stat status {};
+  if (fstat(draft.number(), &status) != 0) ThrowFailure("write", file);
+  if (!S_ISREG(status.st_mode)) throw NoFileOfOurs(draft_name, status.st_mode & S_IFMT);
+  if (ftruncate(draft.number(), 0) == 0 && WriteToDisk(draft, contents) &&
+      rename(draft_name.c_str(), file.c_str()) == 0) {
     // Else a power cut could bring back the old file after the store has let go of the new one's contents.
     SyncFolderOf(file);
     return;
@@ -119,7 +208,7 @@ void RenameFile(const fs::path& from, const fs::path& to) {
 fs::path MoveAside(const fs::path& file) {
   std::error_code error;
   int number = 1;
-  while (fs::exists(AsideName(file, number), error)) ++number;
+  while (IsThere(AsideName(file, number))) ++number;
   const fs::path aside = AsideName(file, number);
   fs::rename(file, aside, error);
   if (error) throw StorageError(fmt::format("cannot move {} aside: {}", file.string(), error.message()));
@@ -130,18 +219,26 @@ fs::path MoveAside(const fs::path& file) {
 bool HasBeenMovedAside(const fs::path& file) { return LastMovedAside(file).has_value(); }
 
 std::optional<fs::path> LastMovedAside(const fs::path& file) {
-  std::error_code error;
   std::optional<fs::path> last;
-  for (int number = 1; fs::exists(AsideName(file, number), error); ++number) last = AsideName(file, number);
+  for (int number = 1; IsThere(AsideName(file, number)); ++number) last = AsideName(file, number);
   return last;
 }
 
-// The lock is on the folder itself, so that it can be had where nothing can be written.
-FolderLock::FolderLock(const fs::path& folder) : folder_(MakeAndOpenFolder(folder)) {
-  if (folder_ && flock(folder_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+// Both are locked where they can be, so that two copies exclude each other whichever of them each could take.
+FolderLock::FolderLock(const fs::path& folder)
+    : folder_(MakeAndOpenFolder(folder)), file_(OpenLockFile(folder)) {
+  const int file_error = file_ ? 0 : errno;
+  const Locking on_folder = Lock(folder_);
+  const Locking on_file = Lock(file_);
+  if (on_folder == Locking::kHeldElsewhere || on_file == Locking::kHeldElsewhere)
+    throw FatalError(HeldElsewhere(folder, on_file == Locking::kHeldElsewhere));
+  if (on_folder == Locking::kFailed && on_file == Locking::kFailed) {
     throw FatalError(
-        fmt::format("another copy of the game is already running on {}; close it first", folder.string()));
+        fmt::format("cannot keep a second copy of the game out of {}: {}; make it readable and "
+                    "writable",
+                    folder.string(), std::strerror(file_error != 0 ? file_error : errno)));
   }
+  if (on_file == Locking::kTaken) SignLockFile(file_);
 }
 
 }  // namespace engine

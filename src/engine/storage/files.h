@@ -30,11 +30,21 @@ class FileDescriptor {
   int number_;
 };
 
+/// Whether `file` is there, following links. A `StorageError` when that cannot be told: only a file that is
+/// not there at all is missing.
+bool IsThere(const std::filesystem::path& file);
+/// A `StorageError` when `file` is there but is no regular file (a pipe, a device, a socket, a folder), which
+/// the game never opens as one of its files; or when that cannot be told.
+void RefuseUnlessFileOrNothing(const std::filesystem::path& file);
+
 /// All of `file`; nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// All of `file`; nothing when it is not there. A `StorageError` when it is there and may not be read, or is
 /// no file: it may still be sound.
 std::optional<std::string> ReadIfThere(const std::filesystem::path& file);
+
+/// Where `ReplaceFile` writes the new contents of `file` before they take its place.
+std::filesystem::path DraftOf(const std::filesystem::path& file);
 
 /// Gives `file` new contents in one step: whatever happens, it holds either the old or the new ones, whole.
 /// Throws a `StorageError`.
@@ -56,11 +66,15 @@ std::optional<std::filesystem::path> LastMovedAside(const std::filesystem::path&
 /// Keeps other processes out of a folder for as long as it lives. A crash releases it too.
 class FolderLock {
  public:
-  /// Makes the folder if need be. A `FatalError` when another process has it.
+  /// Makes the folder if need be. A `FatalError` that names the other process where one has it, or where no
+  /// lock can be taken at all.
   explicit FolderLock(const std::filesystem::path& folder);
 
  private:
+  /// The folder itself, which can be locked where nothing can be written, and a file in it, which can be
+  /// locked where the folder cannot be opened and tells others which process has the lock.
   FileDescriptor folder_;
+  FileDescriptor file_;
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ std::string Database::SoundFirstPage(const std::filesystem::path& file, int page
     made.Write({{kFiller, std::string(least_bytes, ' ')}});
     made.Erase(kFiller);
   }
-  const std::optional<std::string> contents = ReadFile(file);
+  const std::optional<std::string> contents = ReadIfThere(file);
   std::error_code error;
   std::filesystem::remove(file, error);
   if (!contents || contents->size() < static_cast<std::size_t>(page_bytes))

@@ -1,7 +1,11 @@
 #include "engine/storage/store.h"
 
+#include <array>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/core/diagnostics.h"
 #include "engine/storage/database.h"
 
 namespace engine {
@@ -15,35 +19,51 @@ std::string PendingKey(const std::string& name) { return "PendingFile:" + name; 
 /// something of them was kept, else 0. Written with what was kept, so that a crash cannot lose the telling.
 constexpr char kUntoldDamageKey[] = "UntoldDamage";
 
-/// Where what was kept of a damaged database is written before it takes that one's place.
-std::filesystem::path DraftOf(const std::filesystem::path& database) { return database.string() + ".new"; }
+/// What SQLite keeps beside a database: its write-ahead log and that log's index, and a rollback journal.
+constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
+/// The size of a write-ahead log's header: a log no longer than it holds no commit.
+constexpr std::uintmax_t kLogHeaderBytes = 32;
 
 /// Removes `database` and whatever SQLite keeps beside it.
 void RemoveDatabase(const std::filesystem::path& database) {
   std::error_code error;
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-    std::filesystem::remove(database.string() + suffix, error);
-}
-
-bool Exists(const std::filesystem::path& file) {
-  std::error_code error;
-  return std::filesystem::exists(file, error);
+  std::filesystem::remove(database, error);
+  for (const char* suffix : kCompanions) std::filesystem::remove(database.string() + suffix, error);
 }
 
 /// Cut off to nothing, which SQLite takes for a new database; or moved aside by a run that wrote no other.
 bool ShowsEarlierDamage(const std::filesystem::path& database) {
   std::error_code error;
-  return Exists(database) ? std::filesystem::is_empty(database, error) : HasBeenMovedAside(database);
+  return IsThere(database) ? std::filesystem::is_empty(database, error) : HasBeenMovedAside(database);
 }
 
-/// Moves the write-ahead log of `database`, kept aside at `aside`, along with it: a new database beside the
-/// old one's log would throw the log away, and with it the newest rows.
+/// Moves the write-ahead log and the rollback journal of `database`, kept aside at `aside`, along with it: a
+/// new database beside the old one's log would throw the log away, and with it the newest rows, and one
+/// beside its journal would have the journal played back over it. A `StorageError` when one cannot follow.
 void KeepLogWith(const std::filesystem::path& database, const std::filesystem::path& aside) {
-  std::error_code error;
-  if (Exists(database.string() + "-wal")) {
-    std::filesystem::rename(database.string() + "-wal", aside.string() + "-wal", error);
+  for (const char* suffix : {"-wal", "-journal"}) {
+    if (IsThere(database.string() + suffix)) RenameFile(database.string() + suffix, aside.string() + suffix);
   }
+  std::error_code error;
   std::filesystem::remove(database.string() + "-shm", error);
+}
+
+/// Whether the write-ahead log of `database` may hold commits that the file itself does not.
+bool HoldsCommitsInItsLog(const std::filesystem::path& database) {
+  const std::filesystem::path log = database.string() + "-wal";
+  if (!IsThere(log)) return false;
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(log, error);
+  return error || bytes > kLogHeaderBytes;
+}
+
+/// The game opens nothing in the place of its database and what goes with it but a regular file, so that it
+/// never waits on a pipe nor takes a device for damage.
+void RefuseWhatIsNoFile(const std::filesystem::path& database) {
+  for (const std::filesystem::path& file : {database, DraftOf(database)}) {
+    RefuseUnlessFileOrNothing(file);
+    for (const char* suffix : kCompanions) RefuseUnlessFileOrNothing(file.string() + suffix);
+  }
 }
 
 /// A run that was ended after it had moved a damaged database aside and before the draft of the one that
@@ -51,8 +71,8 @@ void KeepLogWith(const std::filesystem::path& database, const std::filesystem::p
 /// draft is one that a run was ended in writing.
 void TakeUpDraft(const std::filesystem::path& database) {
   const std::filesystem::path draft = DraftOf(database);
-  if (!Exists(draft)) return;
-  if (Exists(database)) {
+  if (!IsThere(draft)) return;
+  if (IsThere(database)) {
     RemoveDatabase(draft);
     return;
   }
@@ -62,23 +82,26 @@ void TakeUpDraft(const std::filesystem::path& database) {
   RemoveDatabase(draft);
 }
 
-/// All that can still be read of a damaged database.
-Store::Values SalvageValues(const std::filesystem::path& file) {
-  try {
-    return Database(file, Database::Access::kReadAsIs).Salvage();
-  } catch (const StorageError& error) {
-    LogError(error.what());
-    return {};
-  }
+/// A start that cannot read its files stops with `error`, and what the player can do about it.
+[[noreturn]] void StopTheStart(const StorageError& error, std::string_view remedy) {
+  throw FatalError(fmt::format("{}; {}", error.what(), remedy));
 }
 
 Store::Values ReadValues(const std::filesystem::path& file) {
   try {
     // Opening for writing also takes in what a crash has left in the write-ahead log.
-    return Database(file, Database::Access::kWrite).ReadAll();
+    return Database(file, Database::Access::kLoad).ReadAll();
   } catch (const DamagedDatabase&) {
     throw;
-  } catch (const StorageError&) {
+  } catch (const HeldDatabase&) {
+    throw;
+  } catch (const StorageError& error) {
+    // Read as it is, the file lacks what its log holds, and a start on it would go back in time.
+    if (HoldsCommitsInItsLog(file)) {
+      throw StorageError(
+          fmt::format("{}; the newest progress is still in {}-wal, which cannot be taken in without it",
+                      error.what(), file.filename().string()));
+    }
     return Database(file, Database::Access::kReadAsIs).ReadAll();
   }
 }
@@ -89,30 +112,50 @@ Store::Store(std::filesystem::path folder) : folder_(std::move(folder)), lock_(f
 
 Store::~Store() = default;
 
+// Only a file that is not there is missing, and only one that SQLite reads and finds wrong is damaged: any
+// other failure stops the start before it changes anything, since the file may be sound, and a fresh start
+// would in time overwrite it.
 void Store::LoadValues() {
   const std::filesystem::path file = folder_ / kDatabaseName;
   try {
+    RefuseWhatIsNoFile(file);
+    RefuseStrayJournal(file);
+  } catch (const StorageError& error) {
+    StopTheStart(error, "move it away");
+  }
+  try {
     TakeUpDraft(file);
   } catch (const StorageError& error) {
-    throw FatalError(std::string(error.what()) +
-                     "; make the folder writable, or move it away to start afresh");
+    StopTheStart(error, "make the folder writable, or move it away to start afresh");
   }
-  lost_values_ = ShowsEarlierDamage(file);
-  if (!Exists(file)) return;
+  try {
+    lost_values_ = ShowsEarlierDamage(file);
+    if (IsThere(file)) ReadOrSalvageValues(file);
+  } catch (const HeldDatabase& error) {
+    StopTheStart(error, "close the program that holds it, then start the game again");
+  } catch (const DiskFailure& error) {
+    StopTheStart(error, "make room on the disk, or see to it, then start the game again");
+  } catch (const StorageError& error) {
+    StopTheStart(error, "make it readable, or move it away to start afresh");
+  }
+  // What the salvage of a run that was ended kept beside the database.
+  std::error_code error;
+  std::filesystem::remove_all(SalvageFolderOf(file), error);
+}
+
+void Store::ReadOrSalvageValues(const std::filesystem::path& file) {
   try {
     values_ = ReadValues(file);
     if (const auto untold = Find<std::int64_t>(kUntoldDamageKey)) damage_to_tell_ = *untold != 0;
+    return;
   } catch (const DamagedDatabase& error) {
     LogError(error.what());
-    values_ = SalvageValues(file);
-    // They go into the database that takes the damaged one's place.
-    unsaved_values_ = values_;
-    damaged_files_[kDatabaseName] = !values_.empty();
-    lost_values_ = true;
-  } catch (const StorageError& error) {
-    // The file may be sound, and a fresh start would in time overwrite it.
-    throw FatalError(std::string(error.what()) + "; make it readable, or move it away to start afresh");
   }
+  values_ = Database(file, Database::Access::kReadAsIs).Salvage();
+  // They go into the database that takes the damaged one's place.
+  unsaved_values_ = values_;
+  damaged_files_[kDatabaseName] = !values_.empty();
+  lost_values_ = true;
 }
 
 void Store::Set(const std::string& key, Value value) {
@@ -125,15 +168,17 @@ Store::Reading Store::LoadFile(const std::string& name,
                                const std::function<Reading(std::string_view)>& read) {
   std::optional<std::string> contents;
   try {
+    // Its draft is written at the first save, and must not be a pipe that would hold the game up there.
+    RefuseUnlessFileOrNothing(DraftOf(folder_ / name));
     contents = ReadIfThere(folder_ / name);
   } catch (const StorageError& error) {
     // As for the database: the file may be sound, and neither this start nor a fresh one may overwrite it.
     stopped_ = true;
-    throw FatalError(std::string(error.what()) + "; make it readable, or move it away to start afresh");
+    StopTheStart(error, "make it readable, or move it away to start afresh");
   }
   const auto read_file = [&] { return contents ? read(*contents) : Reading::kNone; };
   const Reading reading = read_file();
-  if (reading != Reading::kWhole && Exists(folder_ / name)) damaged_files_[name] = reading == Reading::kPart;
+  if (reading != Reading::kWhole && contents) damaged_files_[name] = reading == Reading::kPart;
 
   const auto pending = Find<std::string>(PendingKey(name));
   if (!pending) return reading;
@@ -195,10 +240,12 @@ void Store::ReplaceDamagedDatabase() {
     written.Write(values_);
     // Closing it takes its log into the file itself.
   }
-  if (Exists(draft.string() + "-wal"))
+  if (IsThere(draft.string() + "-wal"))
     throw StorageError("cannot write " + draft.string() + ": its log remains");
   SyncFile(draft);
-  if (Exists(file)) KeepLogWith(file, MoveAside(file));
+  if (IsThere(file)) MoveAside(file);
+  // Also where a try that failed moved the file aside and not yet all that goes with it.
+  if (const auto aside = LastMovedAside(file)) KeepLogWith(file, *aside);
   RenameFile(draft, file);
   RemoveDatabase(draft);
   unsaved_values_.clear();
@@ -213,7 +260,7 @@ void Store::WriteValues() {
 
 void Store::MoveDamagedAside() {
   while (!damaged_files_.empty()) {
-    if (const std::filesystem::path file = folder_ / damaged_files_.begin()->first; Exists(file))
+    if (const std::filesystem::path file = folder_ / damaged_files_.begin()->first; IsThere(file))
       MoveAside(file);
     damaged_files_.erase(damaged_files_.begin());
   }

@@ -71,6 +71,8 @@ class Store {
 
  private:
   void LoadValues();
+  /// Reads the values of the database `file`, which is there, or salvages what can be read of it.
+  void ReadOrSalvageValues(const std::filesystem::path& file);
   void NoteDamageToTell();
   void ReplaceDamagedDatabase();
   void WriteValues();
