@@ -43,8 +43,9 @@ class Database {
   /// of copies of it that begin as a sound database of ours would, whatever its size of page, and the most
   /// that one of them reads. Never throws.
   Store::Values Salvage();
-  /// Writes all of `values` or none. After a failure the connection is of no further use.
-  void Write(const Store::Values& values);
+  /// Writes all of `values` and erases the rows of the keys `erased`, or does nothing. After a failure the
+  /// connection is of no further use.
+  void Write(const Store::Values& values, const std::vector<std::string>& erased = {});
   void Erase(const std::string& key);
 
  private:

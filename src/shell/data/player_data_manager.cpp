@@ -33,6 +33,20 @@ std::optional<int> MirrorOf(const CountKey& key) {
   return static_cast<int>(*stored);
 }
 
+/// The store's values are of the last save of the player's file that they know of, and the file was saved
+/// after it: a kill found the store older than its last commits. Then the file's name and wallet are the
+/// newer.
+bool IsFileNewerThanMirror() {
+  const Store& store = App::Current().store();
+  const std::optional<std::string> written = store.LastWritten(kPlayerFile);
+  PlayerData known;
+  if (!store.IsNewerThanValues(kPlayerFile) || !written ||
+      FromJson(*written, known) != Store::Reading::kWhole)
+    return false;
+  return MirrorOf(keys::DefaultCoinValue) == WholeCoins(known.Currency.Value) &&
+         MirrorOf(keys::DefaultDiamondValue) == known.Currency.DiamondValue;
+}
+
 /// The mirror wins over the file, unless it holds nonsense or has run out of bits.
 void ApplyMirror(PlayerData& player) {
   if (const std::string name = keys::FirstGuestLoginName.Get(); !name.empty()) {
@@ -61,7 +75,8 @@ void PlayerDataManager::OnCreate() {
   pInstance = this;
   LoadDeviceData();
   LoadPlayerdData();
-  recovered_ = !pPlayerData().Info.Name.empty() && App::Current().store().HasLostValues();
+  recovered_ =
+      !pPlayerData().Info.Name.empty() && (App::Current().store().HasLostValues() || IsFileNewerThanMirror());
   FirstGuestLogin();
   OwedReward::PayAll();
   Scene().SceneLeaving.Subscribe(*this, OwedReward::PayAll);
