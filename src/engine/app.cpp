@@ -58,8 +58,12 @@ void App::Quit() {
 void App::Close() {
   Quit();
   if (const std::optional<std::string> failure = store_->CommitFailure()) {
-    throw FatalError("the game could not save as it closed, and what changed since its last save is lost: " +
-                     *failure);
+    throw FatalError(std::string(store_->HoldsEveryValue()
+                                     ? "the game could not write all of its files as it closed; its next "
+                                       "start writes them from what it kept"
+                                     : "the game could not save as it closed, and what changed since its "
+                                       "last save is lost") +
+                     ": " + *failure);
   }
 }
 

@@ -298,9 +298,10 @@ TEST_F(SavesTest, ASaveThatFailsAsTheGameQuitsIsToldAndASoundOneIsNot) {
   Player().Level = 9;
   {
     const FullDisk full;
-    EXPECT_THAT([this] { Quit(); }, testing::ThrowsMessage<FatalError>(HasSubstr(
-                                        "the game could not save as it closed, and what changed since its last "
-                                        "save is lost: ")));
+    EXPECT_THAT([this] { Quit(); },
+                testing::ThrowsMessage<FatalError>(
+                    HasSubstr("the game could not save as it closed, and what changed since its last "
+                              "save is lost: ")));
   }
   EXPECT_FALSE(IsRunning());
   Restart();

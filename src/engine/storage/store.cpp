@@ -152,6 +152,10 @@ Store::Reading Store::LoadFile(const std::string& name,
   return Reading::kWhole;
 }
 
+bool Store::HoldsEveryValue() const {
+  return unsaved_values_.empty() && !damaged_files_.contains(kDatabaseName);
+}
+
 std::optional<std::string> Store::LastWritten(const std::string& name) const {
   return Find<std::string>(WrittenKey(name));
 }

@@ -70,6 +70,9 @@ class Store {
   void Commit();
   /// Why the last commit failed, naming the file; nothing when it wrote everything.
   const std::optional<std::string>& CommitFailure() const { return failure_; }
+  /// Every value is in the database, with what each file is still to be given, so that a commit that failed
+  /// only in writing the files costs nothing: the next start writes them.
+  bool HoldsEveryValue() const;
   /// As `Commit`, for every frame: while writes fail it tries only now and then. `now` is in seconds.
   void CommitIfDue(double now);
 
@@ -98,6 +101,7 @@ class Store {
   std::map<std::string, std::string> unsaved_files_;
   /// By name: whether something of the file was kept.
   std::map<std::string, bool> damaged_files_;
+  /// The files that `LoadFile` found written after the last commit that the values hold.
   std::set<std::string, std::less<>> newer_files_;
   /// Damaged files have been moved aside and the player not yet told: whether something of them was kept.
   std::optional<bool> damage_to_tell_;
