@@ -1,5 +1,6 @@
 // A save is two: the store's commit and the player's file. A kill between them, in either order, loses
-// neither the wallet nor the match: the next start takes the newer of the two.
+// neither the wallet nor the match: the next start takes the newer of the two, and an older file put back is
+// not taken for the newer.
 #include "shell/data/player_data_manager.h"
 #include "shell/data/wallet.h"
 #include "support/game_test.h"
@@ -81,20 +82,24 @@ TEST_F(KillBetweenSavesTest, TheNextStartTakesTheNewerOfTheStoreAndTheRecord) {
   const Folder after = Snapshot();
   const Standing new_standing = Now();
   ASSERT_EQ(new_standing.won, old_standing.won + 1);
+  ASSERT_NE(new_standing.coins, old_standing.coins);
   ASSERT_NE(after.at(kPlayerFile), before.at(kPlayerFile));
 
+  // A record put back from an older copy is no later play: the store's wallet stands, and the file's games.
+  const Standing put_back{new_standing.coins, new_standing.diamonds, old_standing.played, old_standing.won};
   const struct {
     const char* moment;
     const Folder& store;
     const Folder& records;
     const Standing& standing;
-  } kills[] = {
-      {"before either", before, before, old_standing},
-      {"after the store's commit, before the record", store_ahead, store_ahead, new_standing},
-      {"after the record, before the store's commit", before, after, new_standing},
-      {"after both", after, after, new_standing},
+  } starts[] = {
+      {"a kill before either", before, before, old_standing},
+      {"a kill after the store's commit, before the record", store_ahead, store_ahead, new_standing},
+      {"a kill after the record, before the store's commit", before, after, new_standing},
+      {"a kill after both", after, after, new_standing},
+      {"the record of before put back", after, before, put_back},
   };
-  for (const auto& [moment, store, records, standing] : kills) {
+  for (const auto& [moment, store, records, standing] : starts) {
     StartOn(store, records);
     EXPECT_EQ(Now(), standing) << moment;
     EXPECT_FALSE(SetsAnythingAside()) << moment;

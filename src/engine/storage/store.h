@@ -60,8 +60,8 @@ class Store {
   /// Replaces the file `name` at the next commit.
   void SaveFile(const std::string& name, std::string contents);
   /// `LoadFile` found the file `name` whole and holding what the values never saw: it was written after the
-  /// last commit that they hold, which a database read as it stood before its last commits shows. Where the
-  /// values copy something of the file, the file's is then the newer.
+  /// last commit that they hold, which a database read as it stood before its last commits shows, or it was
+  /// put back from an older copy. Which of them holds is for the file's reader to tell.
   bool IsNewerThanValues(const std::string& name) const { return newer_files_.contains(name); }
   /// What the file `name` was last given, as the values know it; nothing before they know of a write.
   std::optional<std::string> LastWritten(const std::string& name) const;
@@ -101,7 +101,7 @@ class Store {
   std::map<std::string, std::string> unsaved_files_;
   /// By name: whether something of the file was kept.
   std::map<std::string, bool> damaged_files_;
-  /// The files that `LoadFile` found written after the last commit that the values hold.
+  /// The files that `LoadFile` found whole and holding what the values never saw.
   std::set<std::string, std::less<>> newer_files_;
   /// Damaged files have been moved aside and the player not yet told: whether something of them was kept.
   std::optional<bool> damage_to_tell_;
