@@ -45,11 +45,26 @@ App::App(AppConfig config)
       stage_(std::make_unique<Stage>(CanvasSize())) {}
 
 App::~App() {
-  if (!in_frame_) {
-    stage_->Quit();
-    Settle();
-  }
+  if (!in_frame_) Quit();
   stage_->ClearAll();
+}
+
+void App::Quit() {
+  if (std::exchange(quit_, true)) return;
+  stage_->Quit();
+  Settle();
+}
+
+void App::Close() {
+  Quit();
+  if (const std::optional<std::string> failure = store_->CommitFailure()) {
+    throw FatalError(std::string(store_->HoldsEveryValue()
+                                     ? "the game could not write all of its files as it closed; its next "
+                                       "start writes them from what it kept"
+                                     : "the game could not save as it closed, and what changed since its "
+                                       "last save is lost") +
+                     ": " + *failure);
+  }
 }
 
 float App::canvas_scale() const {

@@ -38,8 +38,9 @@ class App {
   explicit App(AppConfig config);
   App(const App&) = delete;
   App& operator=(const App&) = delete;
-  /// Quits: `OnQuit` for every component, the last save, then their destruction. After an error has cut
-  /// a frame short there is only the destruction, so that half of a frame's changes are never saved.
+  /// Quits, unless `Close` has: `OnQuit` for every component, the last save, then their destruction. After an
+  /// error has cut a frame short there is only the destruction, so that half of a frame's changes are never
+  /// saved.
   ~App();
 
   static App& Current();
@@ -52,6 +53,9 @@ class App {
   /// Asks the host to end the run.
   void RequestQuit() { quit_requested_ = true; }
   bool IsQuitRequested() const { return quit_requested_; }
+  /// Quits as the destructor does, and tells of a last save that failed: a `FatalError` that says why, and
+  /// whether what changed since the save before is lost. The `App` then waits only for its destruction.
+  void Close();
 
   /// A frame begins, ahead of its input: the moment to deliver reports from outside.
   Event<> FrameBeginning;
@@ -90,6 +94,8 @@ class App {
   void RunPhysicsSteps();
   /// Saves at once, for there may be no further frame.
   void Settle();
+  /// `OnQuit` for every component and the last save, once.
+  void Quit();
 
   Presence presence_{*this};
   AppConfig config_;
@@ -107,6 +113,7 @@ class App {
   bool in_frame_ = false;
   bool paused_ = false;
   bool quit_requested_ = false;
+  bool quit_ = false;
 };
 
 // Short ways to the current run.

@@ -205,6 +205,8 @@ std::optional<testing::Matcher<const Store::Value&>> ValueAfterAStart(const std:
       keys::ProfileStrikerWavetext.Name(),  keys::ProfileStrikerStandardtext.Name(),
       keys::profilemarblewavetext.Name(),   keys::profilemarbleStandardtext.Name()};
   if (std::ranges::find(kOfTheSelection, key) != std::end(kOfTheSelection)) return std::nullopt;
+  // What the store knows of each file's contents follows the file, which every start writes again.
+  if (key.starts_with("WrittenFile:")) return std::nullopt;
   for (int striker = 0; striker < kStrikerCount; ++striker) {
     // A statistic that was drawn stays drawn, whatever became of its flag; one that names none is drawn again
     // when the upgrade is offered, which marks it drawn.

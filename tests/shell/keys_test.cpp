@@ -33,11 +33,15 @@ TEST_F(KeysTest, ReadWhateverIsStoredAsSomethingUsable) {
                {42, 43, 0, 0},
                {-3, 1, 0, 0},
                {kMost, kMost, 0, 0},
-               {std::int64_t{1} << 40, kMost, 0, 0},
+               // Beyond what the game writes, a value is no value: it takes the default.
+               {std::int64_t{1} << 40, 1, 0, 0},
+               {std::numeric_limits<std::int64_t>::max(), 1, 0, 0},
                {"10", 1, 0, 0},
                {0.5, 1, 0, 0.5f},
+               {2.0, 1, 0, 2},
+               {2.5, 1, 0, 0},
                {-1e300, 1, 0, 0},
-               {1e300, 1, 0, 2}};
+               {1e300, 1, 0, 0}};
   for (const auto& [stored, counted_up, index, bar] : cases) {
     SCOPED_TRACE(testing::PrintToString(stored));
     for (const char* key : {"Quest2Used", "PlayerShooterSelected", "PlayerShooterAimValue", "RateCompleted"})

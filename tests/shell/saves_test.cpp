@@ -314,6 +314,25 @@ TEST_F(SavesTest, AFailedWriteLeavesTheFileWholeIsToldOnceAndIsTriedAgain) {
   EXPECT_EQ(wallet::Coins(), 5001);
 }
 
+TEST_F(SavesTest, ASaveThatFailsAsTheGameQuitsIsToldAndASoundOneIsNot) {
+  Player().Level = 9;
+  {
+    const FullDisk full;
+    EXPECT_THAT([this] { Quit(); },
+                testing::ThrowsMessage<FatalError>(
+                    HasSubstr("the game could not save as it closed, and what changed since its last "
+                              "save is lost: ")));
+  }
+  EXPECT_FALSE(IsRunning());
+  Restart();
+  EXPECT_EQ(Player().Level, 1);
+
+  Player().Level = 5;
+  EXPECT_NO_THROW(Quit());
+  Restart();
+  EXPECT_EQ(Player().Level, 5);
+}
+
 TEST_F(SavesTest, TheGameStartsWithItsProgressOnAFullDisk) {
   keys::PlayerShooterPurchase(5).Set();
   Stop();

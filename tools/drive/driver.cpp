@@ -50,7 +50,18 @@ void Driver::Frame() {
   clock_.Advance(1.0 / 60);
   if (!app_ || app_->IsPaused()) return;
   app_->Frame(kFrameSeconds);
-  if (app_->IsQuitRequested()) Stop();
+  if (app_->IsQuitRequested()) Quit();
+}
+
+void Driver::Quit() {
+  if (!app_) return;
+  try {
+    app_->Close();
+  } catch (const FatalError&) {
+    Stop();
+    throw;
+  }
+  Stop();
 }
 
 void Driver::Wait(double seconds) {

@@ -58,6 +58,8 @@ class Driver {
   // The run.
   /// Quits as a player would, which saves.
   void Stop();
+  /// The same, and a `FatalError` when that last save fails, as the game gives.
+  void Quit();
   /// Stops, if need be, and starts again on the same data folder and clock, up to the first frame at home.
   void Restart();
   /// False after `Stop`, and once the game has quit by itself.

@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
   try {
     carrom::Driver driver(carrom::ParseOptions({argv + 1, argv + argc}));
     for (std::string line; std::getline(std::cin, line);) std::cout << Answer(driver, line) << std::endl;
+    driver.Quit();
     return EXIT_SUCCESS;
   } catch (const carrom::DriveError& error) {
     engine::LogError(error.what());

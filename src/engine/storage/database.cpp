@@ -551,13 +551,18 @@ bool Database::CanReadFrom(Statement& rows_from, std::int64_t from) {
   return readable;
 }
 
-void Database::Write(const Store::Values& values) {
+void Database::Write(const Store::Values& values, const std::vector<std::string>& erased) {
   Execute("BEGIN IMMEDIATE");
   Statement put(*this, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
   for (const auto& [key, value] : values) {
     put.Bind(1, key);
     std::visit([&put](const auto& held) { put.Bind(2, held); }, value);
     put.Step();
+  }
+  Statement erase(*this, "DELETE FROM prefs WHERE key = ?");
+  for (const std::string& key : erased) {
+    erase.Bind(1, key);
+    erase.Step();
   }
   Execute("COMMIT");
 }

@@ -68,8 +68,9 @@ class Database {
   /// that one of them reads, made in `SalvageFolderOf(file)`. A `StorageError` when the disk fails as the
   /// file or those copies are read or made.
   Store::Values Salvage();
-  /// Writes all of `values` or none. After a failure the connection is of no further use.
-  void Write(const Store::Values& values);
+  /// Writes all of `values` and erases the rows of the keys `erased`, or does nothing. After a failure the
+  /// connection is of no further use.
+  void Write(const Store::Values& values, const std::vector<std::string>& erased = {});
   void Erase(const std::string& key);
 
  private:

@@ -15,6 +15,9 @@ constexpr char kDatabaseName[] = "prefs.db";
 
 /// Holds the contents of the file `name` while they are on their way there.
 std::string PendingKey(const std::string& name) { return "PendingFile:" + name; }
+/// Holds what the file `name` was last given, once it holds it: a file that holds anything else was written
+/// after the commits that the database holds.
+std::string WrittenKey(const std::string& name) { return "WrittenFile:" + name; }
 /// Damaged files have been moved aside, or are about to be, and the player has not yet been told: 1 when
 /// something of them was kept, else 0. Written with what was kept, so that a crash cannot lose the telling.
 constexpr char kUntoldDamageKey[] = "UntoldDamage";
@@ -181,10 +184,25 @@ Store::Reading Store::LoadFile(const std::string& name,
   if (reading != Reading::kWhole && contents) damaged_files_[name] = reading == Reading::kPart;
 
   const auto pending = Find<std::string>(PendingKey(name));
+  const auto written = Find<std::string>(WrittenKey(name));
+  // Only a database older than its last commit can lack what a whole file holds, and then the file is the
+  // newer.
+  if (reading == Reading::kWhole && written && contents != written && contents != pending) {
+    newer_files_.insert(name);
+    return reading;
+  }
   if (!pending) return reading;
   if (read(*pending) != Reading::kWhole) return read_file();
   SaveFile(name, *pending);
   return Reading::kWhole;
+}
+
+bool Store::HoldsEveryValue() const {
+  return unsaved_values_.empty() && !damaged_files_.contains(kDatabaseName);
+}
+
+std::optional<std::string> Store::LastWritten(const std::string& name) const {
+  return Find<std::string>(WrittenKey(name));
 }
 
 void Store::SaveFile(const std::string& name, std::string contents) {
@@ -212,9 +230,11 @@ void Store::CommitAt(std::optional<double> now) {
     MoveDamagedAside();
     WriteFiles();
     failing_ = false;
+    failure_.reset();
     TellOfDamage(now);
   } catch (const StorageError& error) {
     database_.reset();
+    failure_ = error.what();
     if (std::exchange(failing_, true)) return;
     LogError(error.what());
     WritesFailing.Raise();
@@ -270,7 +290,8 @@ void Store::WriteFiles() {
   while (!unsaved_files_.empty()) {
     const auto& [name, contents] = *unsaved_files_.begin();
     ReplaceFile(folder_ / name, contents);
-    Connection().Erase(PendingKey(name));
+    Connection().Write({{WrittenKey(name), contents}}, {PendingKey(name)});
+    values_[WrittenKey(name)] = contents;
     values_.erase(PendingKey(name));
     unsaved_files_.erase(unsaved_files_.begin());
   }

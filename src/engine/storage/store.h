@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -58,9 +59,20 @@ class Store {
   Reading LoadFile(const std::string& name, const std::function<Reading(std::string_view)>& read);
   /// Replaces the file `name` at the next commit.
   void SaveFile(const std::string& name, std::string contents);
+  /// `LoadFile` found the file `name` whole and holding what the values never saw: it was written after the
+  /// last commit that they hold, which a database read as it stood before its last commits shows, or it was
+  /// put back from an older copy. Which of them holds is for the file's reader to tell.
+  bool IsNewerThanValues(const std::string& name) const { return newer_files_.contains(name); }
+  /// What the file `name` was last given, as the values know it; nothing before they know of a write.
+  std::optional<std::string> LastWritten(const std::string& name) const;
 
   /// Writes whatever has changed, as the game is put away.
   void Commit();
+  /// Why the last commit failed, naming the file; nothing when it wrote everything.
+  const std::optional<std::string>& CommitFailure() const { return failure_; }
+  /// Every value is in the database, with what each file is still to be given, so that a commit that failed
+  /// only in writing the files costs nothing: the next start writes them.
+  bool HoldsEveryValue() const;
   /// As `Commit`, for every frame: while writes fail it tries only now and then. `now` is in seconds.
   void CommitIfDue(double now);
 
@@ -91,6 +103,8 @@ class Store {
   std::map<std::string, std::string> unsaved_files_;
   /// By name: whether something of the file was kept.
   std::map<std::string, bool> damaged_files_;
+  /// The files that `LoadFile` found whole and holding what the values never saw.
+  std::set<std::string, std::less<>> newer_files_;
   /// Damaged files have been moved aside and the player not yet told: whether something of them was kept.
   std::optional<bool> damage_to_tell_;
   /// When the player was told of damage, in seconds, while the row that said it was still to be told stands.
@@ -99,6 +113,7 @@ class Store {
   /// A file could not be read, and this run is stopping without writing anything.
   bool stopped_ = false;
   bool failing_ = false;
+  std::optional<std::string> failure_;
   double next_try_ = 0;
 };
 

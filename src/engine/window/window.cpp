@@ -57,6 +57,7 @@ class Host final : public Object {
         RunFrame();
       }
     }
+    app_->Close();
   }
 
  private:

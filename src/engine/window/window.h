@@ -18,7 +18,8 @@ struct WindowedGame {
 };
 
 /// Opens a window and the sound device and runs `game` in it in real time, until the window is closed, SIGINT
-/// or SIGTERM comes, or the game asks to quit. The game is paused while the window is minimised.
+/// or SIGTERM comes, or the game asks to quit. The game is paused while the window is minimised. A
+/// `FatalError` when the last save, as it quits, fails.
 void RunInWindow(const WindowedGame& game);
 
 }  // namespace engine

@@ -30,10 +30,6 @@ void SetRecentGameData(bool data) {
   results = WithNewest(results, data);
 }
 
-void CountOneMore(int& count) {
-  if (count < std::numeric_limits<int>::max()) ++count;
-}
-
 void AnnounceGoalsOfAWin() {
   PlayModeAchivment::Achiv0Method();
   PlayModeAchivment::Achiv1Method();
@@ -108,7 +104,7 @@ void GameManager::UpdateStatsOnGameWin() {
   }
 
   AnnounceGoalsOfAWin();
-  player.XP += LevelShowData.LevelDataobj.GameWon;
+  GainLevels(player, LevelShowData.LevelDataobj.GameWon);
   setAiGameRecentGame(false);
   AiGameWinRate();
 }
@@ -119,7 +115,7 @@ void GameManager::UpdateStatsOnGameLost() {
     if (streak.wins.Get() < streak.target) streak.wins.Set(0);
   }
 
-  PlayerDataManager::pPlayerData().XP += LevelShowData.LevelDataobj.GameLost;
+  GainLevels(PlayerDataManager::pPlayerData(), LevelShowData.LevelDataobj.GameLost);
   setAiGamesWon();
   setAiGameRecentGame(true);
   AiGameWinRate();

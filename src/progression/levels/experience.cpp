@@ -5,7 +5,7 @@
 
 namespace carrom {
 
-void GainExperience(float levels) { PlayerDataManager::pPlayerData().XP += levels; }
+void GainExperience(float levels) { GainLevels(PlayerDataManager::pPlayerData(), levels); }
 
 void GainExperience(float LevelAllData::*event) { GainExperience(Match().LevelShowData.LevelDataobj.*event); }
 

@@ -82,8 +82,8 @@ void LevelUpScript::RaiseLevel(int diamonds) {
   if (!std::exchange(FistTimeLevel, false)) return;
 
   OfferButtons(false);
-  Record().Level += 1;
-  Record().XP -= 1;
+  CountOneMore(Record().Level);
+  GainLevels(Record(), -1);
   SetLevelXpData();
   EffectController::Instance->FlyDiamondsHome(*view_.StartPositionCoinAnim, diamonds);
   After(kLingerSeconds, &LevelUpScript::CloseLevelupcanvas);

@@ -51,8 +51,8 @@ std::string StoredKey::Name() const {
 
 std::optional<int> CountKey::Find() const {
   const auto stored = FindValue<Whole>(*this);
-  if (!stored || *stored < 0) return std::nullopt;
-  return Limited(*stored, 0, most_);
+  if (!stored || *stored < 0 || *stored > most_) return std::nullopt;
+  return static_cast<int>(*stored);
 }
 
 void CountKey::Set(int value) const { Write(*this, Whole{Limited(value, 0, most_)}); }
@@ -86,10 +86,13 @@ bool FlagKey::IsZero() const {
 void FlagKey::Set(bool value) const { Write(*this, value ? kTrue : 0); }
 
 float FloatKey::Get() const {
-  return static_cast<float>(std::fmin(std::fmax(Read<double>(*this), 0), most_));
+  const double stored = Read<double>(*this);
+  return stored >= 0 && stored <= most_ ? static_cast<float>(stored) : 0;
 }
 
-void FloatKey::Set(float value) const { Write(*this, double{value}); }
+void FloatKey::Set(float value) const {
+  Write(*this, double{std::isnan(value) ? 0 : std::clamp(value, 0.f, most_)});
+}
 
 std::string TextKey::Get() const {
   constexpr std::size_t kMostCharacters = 100;

@@ -24,14 +24,15 @@ class StoredKey {
   const char* suffix_ = "";
 };
 
-/// A whole number from 0 to `most`; what lies outside is read and written as the nearer limit.
+/// A whole number from 0 to `most`. What is written outside is held at the nearer limit; what is read outside
+/// was never written by the game, and reads as missing.
 class CountKey : public StoredKey {
  public:
   constexpr explicit CountKey(const char* name, int most = std::numeric_limits<int>::max())
       : StoredKey(name), most_(most) {}
 
   int Get() const { return Find().value_or(0); }
-  /// Nothing when the key holds no whole number, or a negative one.
+  /// Nothing when the key holds no whole number, or one outside its range.
   std::optional<int> Find() const;
   void Set(int value) const;
   /// Adds `step`, which may be negative, and returns the new value.
@@ -71,7 +72,8 @@ class FlagKey : public StoredKey {
   void Clear() const { Set(false); }
 };
 
-/// A number from 0 to `most`; what lies outside reads as the nearer limit.
+/// A number from 0 to `most`. What is written outside is held at the nearer limit; what is read outside reads
+/// as 0, as a missing key does.
 class FloatKey : public StoredKey {
  public:
   constexpr FloatKey(const char* name, float most) : StoredKey(name), most_(most) {}

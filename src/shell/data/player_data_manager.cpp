@@ -1,5 +1,7 @@
 #include "shell/data/player_data_manager.h"
 
+#include <tuple>
+
 #include "engine/core/utf8.h"
 #include "engine/storage/store.h"
 #include "shell/data/keys.h"
@@ -33,6 +35,35 @@ std::optional<int> MirrorOf(const CountKey& key) {
   return static_cast<int>(*stored);
 }
 
+/// Play only ever adds to the level, the experience within it and the games: `file` is of later play than
+/// `known` when it is behind in none of them and ahead in one. A file put back from an older copy is not.
+bool IsLaterPlay(const PlayerData& file, const PlayerData& known) {
+  const auto progress = [](const PlayerData& player) {
+    return std::tuple(player.Level, player.XP, player.GameStats.TotalGamePlayed,
+                      player.GameStats.TotalGameWon);
+  };
+  const auto [level, experience, played, won] = progress(file);
+  const auto [known_level, known_experience, known_played, known_won] = progress(known);
+  const bool behind = std::tuple(level, experience) < std::tuple(known_level, known_experience) ||
+                      played < known_played || won < known_won;
+  return !behind && progress(file) != progress(known);
+}
+
+/// The store's values are of the last save of the player's file that they know of, and the file was saved
+/// after it, by later play: a kill found the store older than its last commits. Then the file's name and
+/// wallet are the newer. Where the file differs otherwise, the store's copies win, as they are of a piece
+/// with its rows of what was bought.
+bool IsFileNewerThanMirror(const PlayerData& file) {
+  const Store& store = App::Current().store();
+  const std::optional<std::string> written = store.LastWritten(kPlayerFile);
+  PlayerData known;
+  if (!store.IsNewerThanValues(kPlayerFile) || !written ||
+      FromJson(*written, known) != Store::Reading::kWhole || !IsLaterPlay(file, known))
+    return false;
+  return MirrorOf(keys::DefaultCoinValue) == WholeCoins(known.Currency.Value) &&
+         MirrorOf(keys::DefaultDiamondValue) == known.Currency.DiamondValue;
+}
+
 /// The mirror wins over the file, unless it holds nonsense or has run out of bits.
 void ApplyMirror(PlayerData& player) {
   if (const std::string name = keys::FirstGuestLoginName.Get(); !name.empty()) {
@@ -61,7 +92,8 @@ void PlayerDataManager::OnCreate() {
   pInstance = this;
   LoadDeviceData();
   LoadPlayerdData();
-  recovered_ = !pPlayerData().Info.Name.empty() && App::Current().store().HasLostValues();
+  recovered_ = !pPlayerData().Info.Name.empty() &&
+               (App::Current().store().HasLostValues() || IsFileNewerThanMirror(pPlayerData()));
   FirstGuestLogin();
   OwedReward::PayAll();
   Scene().SceneLeaving.Subscribe(*this, OwedReward::PayAll);

@@ -40,7 +40,8 @@ class PlayerDataManager final : public Component {
   // What the files hold; nothing for a file that has yet to be written.
   std::optional<PlayerData> saved_player_;
   std::optional<DeviceData> saved_device_;
-  /// The store lost values to damage, and this run has taken the name and the wallet from the player's file.
+  /// The store lost values to damage, or is older than the player's file, and this run has taken the name and
+  /// the wallet from that file.
   bool recovered_ = false;
 };
 

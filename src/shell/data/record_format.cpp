@@ -1,5 +1,6 @@
 #include "shell/data/record_format.h"
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -13,10 +14,6 @@ namespace carrom {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-/// Play never counts this far, so what is stored can always be added to.
-constexpr int kMostCount = 2'000'000'000;
-constexpr float kMostExperience = 1e6;
 
 // Each record's members, listed once for writing and reading. A number may name its least and greatest
 // possible value.
@@ -73,12 +70,27 @@ concept Record = requires(T& record) {
 template <class T>
 concept Number = std::is_arithmetic_v<T> && !std::same_as<T, bool>;
 
+/// `value` within its least and greatest possible value, which is what the reader takes: held at the nearer
+/// one, and at the least when it is no number.
+template <Number T>
+T Held(T value, double least = std::numeric_limits<T>::lowest(),
+       double most = static_cast<double>(std::numeric_limits<T>::max())) {
+  if (std::isnan(static_cast<double>(value)) || static_cast<double>(value) < least)
+    return static_cast<T>(least);
+  if (static_cast<double>(value) > most) return static_cast<T>(most);
+  return value;
+}
+
 template <class T>
-Json Write(T value) {
+Json Write(T value, auto... limits) {
   if constexpr (Record<T>) {
     Json object;
-    Members(value, [&object](const char* name, const auto& field, auto...) { object[name] = Write(field); });
+    Members(value, [&object](const char* name, const auto& field, auto... its) {
+      object[name] = Write(field, its...);
+    });
     return object;
+  } else if constexpr (Number<T>) {
+    return Held(value, limits...);
   } else {
     return value;
   }

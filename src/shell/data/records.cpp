@@ -18,4 +18,10 @@ int WholeCoins(double coins) {
   return static_cast<int>(std::clamp<double>(coins, 0, std::numeric_limits<int>::max()));
 }
 
+void CountOneMore(int& count) { count = count < kMostCount ? count + 1 : kMostCount; }
+
+void GainLevels(PlayerData& player, float levels) {
+  player.XP = std::clamp(player.XP + levels, 0.f, kMostExperience);
+}
+
 }  // namespace carrom

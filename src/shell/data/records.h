@@ -16,6 +16,11 @@ inline constexpr int kFirstCoins = 5000;
 inline constexpr int kFirstDiamonds = 5;
 /// The most that the wallet holds: far below where a `double` stops counting in ones.
 inline constexpr double kMostCoins = 1e15;
+/// The most of a level or a count of games that a record keeps. Play never counts this far, so what is stored
+/// can always be added to.
+inline constexpr int kMostCount = 2'000'000'000;
+/// The most experience that a record keeps, in levels.
+inline constexpr float kMostExperience = 1e6;
 
 struct Identity {
   std::string Name;
@@ -79,5 +84,9 @@ struct DeviceData {
 
 /// `coins` without its fraction, as far as 32 bits go.
 int WholeCoins(double coins);
+/// Adds one to a level or a count of games, which then stays at `kMostCount`.
+void CountOneMore(int& count);
+/// Adds `levels` of experience, or takes them away when negative, within what a record keeps.
+void GainLevels(PlayerData& player, float levels);
 
 }  // namespace carrom
