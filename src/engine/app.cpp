@@ -57,6 +57,10 @@ void App::Quit() {
 
 void App::Close() {
   Quit();
+  // A failure that passes (a lock another program held for a moment, a read the disk answered late) then
+  // costs nothing; one that lasts is told.
+  constexpr int kFurtherTries = 2;
+  for (int tries = 0; tries < kFurtherTries && store_->CommitFailure(); ++tries) store_->Commit();
   if (const std::optional<std::string> failure = store_->CommitFailure()) {
     throw FatalError(std::string(store_->HoldsEveryValue()
                                      ? "the game could not write all of its files as it closed; its next "

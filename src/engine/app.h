@@ -53,8 +53,9 @@ class App {
   /// Asks the host to end the run.
   void RequestQuit() { quit_requested_ = true; }
   bool IsQuitRequested() const { return quit_requested_; }
-  /// Quits as the destructor does, and tells of a last save that failed: a `FatalError` that says why, and
-  /// whether what changed since the save before is lost. The `App` then waits only for its destruction.
+  /// Quits as the destructor does, tries a last save that failed again, and tells of one that still fails: a
+  /// `FatalError` that says why, and whether what changed since the save before is lost. The `App` then waits
+  /// only for its destruction.
   void Close();
 
   /// A frame begins, ahead of its input: the moment to deliver reports from outside.
