@@ -42,8 +42,8 @@ class Host final : public Object {
       Log("frames are shown by copying what changed to the window");
     }
     Show();
-    // Only now, because a sound server can be slow to answer.
-    app_->Shared<Audio>().output = OpenSoundDevice();
+    // Only now, because it brings in many libraries.
+    app_->Shared<Audio>().output = OpenSoundDeviceAside();
   }
 
   void Run() {
