@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -47,18 +48,27 @@ struct Mixer {
 /// How long a game that ends waits for the sound server to let go of its device.
 constexpr std::chrono::milliseconds kCloseWait{500};
 
+/// Holds `open` for the rest of the run. Freed as the game exits, it could unload the mixer from under the
+/// device's own thread, which still plays through it.
+void KeepToTheEnd(std::shared_ptr<void> open) {
+  static auto* const kKept = new std::vector<std::shared_ptr<void>>();  // never freed, on purpose
+  kKept->push_back(std::move(open));
+}
+
 /// Runs `close` on a thread of its own, and waits for it a moment at most: a sound server that has stopped
 /// answering keeps it waiting for good.
 template <class Close>
 void CloseAside(Close close) {
+  auto job = std::make_shared<Close>(std::move(close));
   auto closed = std::make_shared<std::promise<void>>();
   const std::future<void> done = closed->get_future();
   try {
-    std::thread([close = std::move(close), closed]() mutable {
-      close();
+    std::thread([job, closed] {
+      (*job)();
       closed->set_value();
     }).detach();
   } catch (const std::system_error& error) {
+    KeepToTheEnd(std::move(job));
     return Log(fmt::format("the sound device is left open: {}", error.what()));
   }
   if (done.wait_for(kCloseWait) == std::future_status::timeout)
