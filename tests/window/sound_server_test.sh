@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Usage: sound_server_test.sh CARROM CARROM_DRIVE
 # A sound server that stops answering, before the start or during play, never holds the game up: the home
-# screen comes whole and answers at once, play goes on in silence, and SIGTERM ends the game within seconds.
+# screen comes whole and answers at once, play goes on in silence, SIGTERM ends the game within seconds, and
+# sound comes once the server answers again.
 set -euo pipefail
 carrom=$1
 drive=$2
@@ -30,8 +31,8 @@ start() {
   xdotool windowfocus --sync "$window"
 }
 
-# expect_answers WHAT: the rays of the home screen turn, and its button DiscPool answers a click, within
-# $answer_seconds of the window's coming.
+# expect_answers WHAT: within $answer_seconds of the window's coming, the rays of the home screen turn, all
+# below them is as on the home screen at rest, and its button DiscPool answers a click.
 expect_answers() {
   take_mouse "$window" "$log" "$drive"
   locate DiscPool
@@ -39,6 +40,7 @@ expect_answers() {
   sleep 0.3
   xwd -silent -id "$window" -out "$XDG_DATA_HOME/after.xwd"
   differ "$XDG_DATA_HOME/before.xwd" "$XDG_DATA_HOME/after.xwd" 5 30 || fail "$1, the home screen stood still"
+  ! differ "$XDG_DATA_HOME/home.xwd" "$XDG_DATA_HOME/after.xwd" 50 90 || fail "$1, the home screen is not whole"
   forget_log
   point_at "$x" "$y"
   xdotool click 1
@@ -65,17 +67,20 @@ expect_end() {
 
 start_sound_server "$XDG_DATA_HOME/sound"
 
-# As it should be, the game plays through the server.
+# As it should be, the game plays through the server. Its home screen at rest is the one that the others
+# must show.
 start
 hear 'the sound device is open, through pulseaudio' 10 || fail "the game did not open the sound device: $(<"$log")"
+sleep 2
+xwd -silent -id "$window" -out "$XDG_DATA_HOME/home.xwd"
 expect_end "with a sound server that answers"
 
-# Hung before the start: the game plays in silence, and comes to no harm when the server answers again.
+# Hung before the start: the game plays in silence, and ends while the server still does not answer.
 hang_sound_server
 start
 expect_answers "with a sound server that hung before the start"
-resume_sound_server
 expect_end "with a sound server that hung before the start"
+resume_sound_server
 
 # Hung during a match, which goes on; then the player closes the window.
 start
@@ -89,7 +94,14 @@ kill "$guide_PID"
 expect_end "with a sound server that hung during a match"
 grep -q 'the sound device is left to close by itself' "$log" || fail "the hung sound device was waited for: $(tail -n 5 "$log")"
 
-# And a new start on the same saves, while the server still does not answer.
+# And a new start on the same saves, while the server still does not answer, which is heard once it does. The
+# server, which woke to a backlog, has caught up after a few seconds, and then the device closes at once.
 start
-expect_end "again, with the sound server still hung"
+expect_answers "again, with the sound server still hung"
 resume_sound_server
+hear 'the sound device is open, through pulseaudio' 10 ||
+  fail "the game did not open the sound device once the server answered again: $(tail -n 5 "$log")"
+sleep 3
+expect_end "again, once the sound server answered"
+! grep -q 'the sound device is left to close by itself' "$log" ||
+  fail "the sound device that came once the server answered again did not close"
