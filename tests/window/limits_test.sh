@@ -16,7 +16,7 @@ chmod 755 "$work"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 # The graphics drivers never free what they load.
 export ASAN_OPTIONS=detect_leaks=0
-trap 'jobs -p | xargs -r kill -KILL 2>/dev/null; wait; rm -rf "$work"' EXIT
+trap 'jobs -p | xargs -r kill -KILL 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 cd /
 
 assets=$(dirname "$carrom")/assets
@@ -126,6 +126,18 @@ export SDL_AUDIODRIVER=dummy
 for asset in pictures/Logo.png fonts/Quicksand-Bold.ttf; do
   stops_with "with no file left for $asset" "$asset: $files_said" \
     strace -f -qq -o /dev/null -P "$assets/$asset" -e trace=openat -e inject=openat:error=EMFILE "$carrom"
+done
+# So does one of the saves, which are no worse for it: the player is not told to move them away, nor are they.
+plays "with saves to come" "$carrom"
+saves=$XDG_DATA_HOME/carrom
+before=$(ls "$saves")
+for save in DeviceData1.pd prefs.db; do
+  CARROM_LOG=1 strace -f -qq -o /dev/null -P "$saves/$save" -e trace=openat -e inject=openat:error=EMFILE \
+    "$carrom" 2>"$log" &
+  pid=$!
+  refused "with no file left for $save" "$save: $files_said"
+  ! grep -q 'move it away' "$log" || fail "with no file left for $save, it blamed the file: $(<"$log")"
+  [ "$(ls "$saves")" = "$before" ] || fail "with no file left for $save, it left: $(ls "$saves")"
 done
 
 # Threads, refused from the Nth on that any one thread of the game asks for, through all that a start and an end

@@ -15,7 +15,7 @@ export XDG_DATA_HOME SDL_VIDEODRIVER=x11
 export ASAN_OPTIONS=detect_leaks=0
 log=$XDG_DATA_HOME/log
 pid=
-trap 'resume_sound_server 2>/dev/null; jobs -p | xargs -r kill -KILL 2>/dev/null; wait; rm -rf "$XDG_DATA_HOME"' EXIT
+trap 'resume_sound_server 2>/dev/null; jobs -p | xargs -r kill -KILL 2>/dev/null || true; wait; rm -rf "$XDG_DATA_HOME"' EXIT
 cd /
 
 readonly answer_seconds=2 end_seconds=5

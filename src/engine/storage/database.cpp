@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/diagnostics.h"
+#include "engine/core/system_limits.h"
 #include "engine/storage/sound_start.h"
 #include "engine/storage/temp_folder.h"
 
@@ -456,6 +457,8 @@ void Database::Execute(const char* sql) {
 int Database::Checked(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
   const std::string message = fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get()));
+  if (const std::string limit = OpenFailure(sqlite3_system_errno(connection_.get()), {}); !limit.empty())
+    throw FilesLimitReached(fmt::format("{}: {}", file_.string(), limit));
   // The statements are fixed, so a plain error means that the file has other tables than ours.
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
     throw DamagedDatabase(message);

@@ -9,6 +9,13 @@ namespace {
 
 constexpr char kDatabaseName[] = "prefs.db";
 
+/// Why the start cannot go on, with what the player may do about the file; but a limit of the system is no
+/// fault of the file, and its words say what to do instead.
+FatalError Refusal(const StorageError& error, std::string_view remedy) {
+  if (dynamic_cast<const FilesLimitReached*>(&error) != nullptr) return FatalError(error.what());
+  return FatalError(std::string(error.what()) + "; " + std::string(remedy));
+}
+
 /// Holds the contents of the file `name` while they are on their way there.
 std::string PendingKey(const std::string& name) { return "PendingFile:" + name; }
 /// Damaged files have been moved aside, or are about to be, and the player has not yet been told: 1 when
@@ -94,8 +101,7 @@ void Store::LoadValues() {
   try {
     TakeUpDraft(file);
   } catch (const StorageError& error) {
-    throw FatalError(std::string(error.what()) +
-                     "; make the folder writable, or move it away to start afresh");
+    throw Refusal(error, "make the folder writable, or move it away to start afresh");
   }
   lost_values_ = ShowsEarlierDamage(file);
   if (!Exists(file)) return;
@@ -111,7 +117,7 @@ void Store::LoadValues() {
     lost_values_ = true;
   } catch (const StorageError& error) {
     // The file may be sound, and a fresh start would in time overwrite it.
-    throw FatalError(std::string(error.what()) + "; make it readable, or move it away to start afresh");
+    throw Refusal(error, "make it readable, or move it away to start afresh");
   }
 }
 
@@ -129,7 +135,7 @@ Store::Reading Store::LoadFile(const std::string& name,
   } catch (const StorageError& error) {
     // As for the database: the file may be sound, and neither this start nor a fresh one may overwrite it.
     stopped_ = true;
-    throw FatalError(std::string(error.what()) + "; make it readable, or move it away to start afresh");
+    throw Refusal(error, "make it readable, or move it away to start afresh");
   }
   const auto read_file = [&] { return contents ? read(*contents) : Reading::kNone; };
   const Reading reading = read_file();
