@@ -36,7 +36,12 @@ struct Audio {
   std::unique_ptr<AudioOutput> output = std::make_unique<AudioOutput>();
 };
 
-/// An output on the default sound device; a silent one when there is no device.
+/// An output on the default sound device; a silent one when there is no device. Opening it waits for the
+/// sound server, which may never answer; closing it waits a moment at most.
 std::unique_ptr<AudioOutput> OpenSoundDevice();
+
+/// An output that opens the default sound device on a thread of its own, and is silent until it has: the
+/// caller never waits for the sound server, which may take long to answer, or never answer.
+std::unique_ptr<AudioOutput> OpenSoundDeviceAside();
 
 }  // namespace engine

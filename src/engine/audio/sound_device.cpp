@@ -1,8 +1,13 @@
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <map>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -11,6 +16,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/diagnostics.h"
 #include "engine/core/shared_library.h"
+#include "engine/core/system_limits.h"
 
 namespace engine {
 namespace {
@@ -39,22 +45,57 @@ struct Mixer {
   decltype(&Mix_FreeChunk) FreeChunk = library.Find<decltype(FreeChunk)>("Mix_FreeChunk");
 };
 
+/// How long a game that ends waits for the sound server to let go of its device.
+constexpr std::chrono::milliseconds kCloseWait{500};
+
+/// Holds `open` for the rest of the run. Freed as the game exits, it could unload the mixer from under the
+/// device's own thread, which still plays through it.
+void KeepToTheEnd(std::shared_ptr<void> open) {
+  static auto* const kKept = new std::vector<std::shared_ptr<void>>();  // never freed, on purpose
+  kKept->push_back(std::move(open));
+}
+
+/// Runs `close` on a thread of its own, and waits for it a moment at most: a sound server that has stopped
+/// answering keeps it waiting for good.
+template <class Close>
+void CloseAside(Close close) {
+  auto job = std::make_shared<Close>(std::move(close));
+  auto closed = std::make_shared<std::promise<void>>();
+  const std::future<void> done = closed->get_future();
+  try {
+    std::thread([job, closed] {
+      (*job)();
+      closed->set_value();
+    }).detach();
+  } catch (const std::system_error& error) {
+    KeepToTheEnd(std::move(job));
+    return Log(fmt::format("the sound device is left open: {}", error.what()));
+  }
+  if (done.wait_for(kCloseWait) == std::future_status::timeout)
+    Log("the sound device is left to close by itself: the sound server is slow to answer");
+}
+
 /// Silent, but keeps SDL's audio running to the end: stopping it takes a tenth of a second.
-class StartedOutput : public AudioOutput {
+class StartedOutput final : public AudioOutput {
  public:
-  ~StartedOutput() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+  ~StartedOutput() override {
+    CloseAside([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
+  }
 };
 
 /// Plays through SDL_mixer, whose device has been opened.
-class MixerOutput final : public StartedOutput {
+class MixerOutput final : public AudioOutput {
  public:
   explicit MixerOutput(std::unique_ptr<const Mixer> mixer) : mix_(std::move(mixer)) {
     mix_->AllocateChannels(kChannels);
   }
 
   ~MixerOutput() override {
-    chunks_.clear();
-    mix_->CloseAudio();
+    CloseAside([mix = std::move(mix_), chunks = std::move(chunks_)]() mutable {
+      chunks.clear();
+      mix->CloseAudio();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    });
   }
 
   Voice Start(const AudioClip& clip, bool loop, float volume) override {
@@ -62,7 +103,9 @@ class MixerOutput final : public StartedOutput {
     if (channel < 0) return 0;
     voices_.at(channel) = ++last_voice_;
     SetVolume(last_voice_, volume);
-    mix_->PlayChannel(channel, ChunkOf(clip), loop ? -1 : 0);
+    Mix_Chunk* chunk = ChunkOf(clip);
+    if (chunk == nullptr) return 0;
+    mix_->PlayChannel(channel, chunk, loop ? -1 : 0);
     return last_voice_;
   }
 
@@ -86,10 +129,15 @@ class MixerOutput final : public StartedOutput {
     return static_cast<int>(found - voices_.begin());
   }
 
+  /// The clip's samples, or null when they cannot be read just now: the clip was read whole as the game
+  /// started, so what keeps it from being heard is the system, such as its limit on open files.
   Mix_Chunk* ChunkOf(const AudioClip& clip) {
     Chunk& chunk = chunks_.try_emplace(clip.file, nullptr, mix_->FreeChunk).first->second;
-    if (!chunk) chunk.reset(mix_->LoadWAV(clip.file.c_str()));
-    if (!chunk) throw FatalError(fmt::format("{}: {}", clip.file.string(), SDL_GetError()));
+    if (chunk) return chunk.get();
+    errno = 0;
+    chunk.reset(mix_->LoadWAV(clip.file.c_str()));
+    if (!chunk)
+      LogError(fmt::format("{} is not heard: {}", clip.file.string(), OpenFailure(errno, SDL_GetError())));
     return chunk.get();
   }
 
@@ -119,6 +167,7 @@ std::unique_ptr<AudioOutput> OpenSoundDevice() {
   auto mixer = LoadMixer();
   if (!mixer) return std::make_unique<StartedOutput>();
   if (mixer->OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
+    Log(fmt::format("the sound device is open, through {}", SDL_GetCurrentAudioDriver()));
     return std::make_unique<MixerOutput>(std::move(mixer));
   }
   Log(fmt::format("no sound device: {}", SDL_GetError()));

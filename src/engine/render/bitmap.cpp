@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include <SDL_image.h>
@@ -48,11 +49,13 @@ Bitmap::Bitmap(int width, int height) : width_(width), height_(height), pixels_(
 Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
   // Left to itself the library would do this at each load, and not safely for several threads.
   [[maybe_unused]] static const int kStarted = IMG_Init(IMG_INIT_PNG);
+  errno = 0;
   sdl::Surface loaded(IMG_Load(file.c_str()));
+  const int error = errno;
   if (loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
     loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  if (!loaded) sdl::Fail("read the picture " + file.string());
+  if (!loaded) sdl::FailToOpen("read the picture " + file.string(), error);
   Bitmap bitmap(loaded->w, loaded->h);
   SDL_ConvertPixels(loaded->w, loaded->h, SDL_PIXELFORMAT_RGBA32, loaded->pixels, loaded->pitch,
                     SDL_PIXELFORMAT_RGBA32, bitmap.data(), bitmap.pitch());

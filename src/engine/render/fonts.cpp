@@ -1,13 +1,17 @@
 #include "engine/render/fonts.h"
 
+#include <cerrno>
+
 #include "engine/app.h"
 #include "engine/core/utf8.h"
 #include "engine/graphics/text_style.h"
 
 namespace engine {
 
-Font::Font(const std::filesystem::path& file, int em, int outline) : font_(TTF_OpenFont(file.c_str(), em)) {
-  if (!font_) sdl::Fail("read the font " + file.string());
+Font::Font(const std::filesystem::path& file, int em, int outline) {
+  errno = 0;
+  font_.reset(TTF_OpenFont(file.c_str(), em));
+  if (!font_) sdl::FailToOpen("read the font " + file.string(), errno);
   // Hinting fits letters to the pixels of this size, and they are shown at another.
   TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
   TTF_SetFontOutline(font_.get(), outline);

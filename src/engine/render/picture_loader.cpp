@@ -1,5 +1,7 @@
 #include "engine/render/picture_loader.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -38,15 +40,18 @@ std::vector<PictureLevel> LevelsFor(const DrawList& list, Magnification magnific
   return levels;
 }
 
+PictureLoader::PictureLoader()
+    : workers_(std::make_unique<WorkerPool>(
+          static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers)),
+          "load the pictures")) {}
+
 std::shared_future<Bitmap>& PictureLoader::Work(const PictureLevel& level) {
   return levels_.Get(level, [&] {
     // Read by the first thread that needs it.
     const auto original = originals_.Get(level.first, [&] {
       return std::async(std::launch::deferred, Bitmap::LoadPng, level.first->file).share();
     });
-    return std::async(std::launch::async,
-                      [original, detail = level.second] { return MakeLevel(original.get(), detail); })
-        .share();
+    return workers_->Submit([original, detail = level.second] { return MakeLevel(original.get(), detail); });
   });
 }
 

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/core/diagnostics.h"
+#include "engine/core/system_limits.h"
 #include "engine/render/bitmap.h"
 
 namespace engine::sdl {
@@ -32,6 +33,12 @@ inline Surface ViewOf(const Bitmap& bitmap) {
   return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.data()), bitmap.width(),
                                                     bitmap.height(), 32, bitmap.pitch(),
                                                     SDL_PIXELFORMAT_RGBA32));
+}
+
+/// The same for a call that opened a file, with `errno` after it, when the system's limit on open files kept
+/// it from doing so.
+[[noreturn]] inline void FailToOpen(std::string_view what, int error) {
+  throw FatalError("cannot " + std::string(what) + ": " + OpenFailure(error, SDL_GetError()));
 }
 
 /// Whether `device` is SDL's own renderer, which draws without a graphics card.

@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "engine/core/diagnostics.h"
+#include "engine/core/system_limits.h"
 #include "engine/storage/sound_start.h"
 
 namespace engine {
@@ -87,14 +89,16 @@ bool IsFailureOfTheDisk(int result) {
          primary == SQLITE_FULL;
 }
 
-/// Runs `look`, a look into a damaged file; whether damage stopped it. A failure of the disk is no sign of
-/// damage and goes on up: the same file may read whole at another time.
+/// Runs `look`, a look into a damaged file; whether damage stopped it. A failure of the disk, or a limit of
+/// the system, is no sign of damage and goes on up: the same file may read whole at another time.
 template <typename Look>
 bool StoppedByDamage(Look look) {
   try {
     look();
     return false;
   } catch (const DiskFailure&) {
+    throw;
+  } catch (const FilesLimitReached&) {
     throw;
   } catch (const StorageError&) {
     return true;
@@ -580,6 +584,8 @@ void Database::Execute(const char* sql) {
 int Database::Checked(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
   const std::string message = fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get()));
+  if (const std::string limit = OpenFailure(sqlite3_system_errno(connection_.get()), {}); !limit.empty())
+    throw FilesLimitReached(fmt::format("{}: {}", file_.string(), limit));
   if ((result & kPrimaryCode) == SQLITE_BUSY || (result & kPrimaryCode) == SQLITE_LOCKED)
     throw HeldDatabase(message + "; another program holds it");
   if (IsDamage(result)) throw DamagedDatabase(message);

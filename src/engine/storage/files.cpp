@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "engine/core/diagnostics.h"
+#include "engine/core/system_limits.h"
 
 namespace engine {
 namespace {
@@ -38,7 +39,10 @@ void SyncFolderOf(const fs::path& file) {
 }
 
 [[noreturn]] void ThrowFailure(std::string_view what, const fs::path& file) {
-  throw StorageError(fmt::format("cannot {} {}: {}", what, file.string(), std::strerror(errno)));
+  const int error = errno;
+  if (const std::string limit = OpenFailure(error, {}); !limit.empty())
+    throw FilesLimitReached(fmt::format("cannot {} {}: {}", what, file.string(), limit));
+  throw StorageError(fmt::format("cannot {} {}: {}", what, file.string(), std::strerror(error)));
 }
 
 /// The name of the `number`th copy of `file` moved aside, counting from 1.

@@ -15,6 +15,12 @@ class StorageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// The system would not let the game have another file open, so the file itself may well be sound.
+class FilesLimitReached : public StorageError {
+ public:
+  using StorageError::StorageError;
+};
+
 /// An open file, closed with this object. Takes what `open` returns, a failure too.
 class FileDescriptor {
  public:

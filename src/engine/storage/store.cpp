@@ -85,8 +85,10 @@ void TakeUpDraft(const std::filesystem::path& database) {
   RemoveDatabase(draft);
 }
 
-/// A start that cannot read its files stops with `error`, and what the player can do about it.
+/// A start that cannot read its files stops with `error`, and what the player can do about the file; but a
+/// limit of the system is no fault of the file, and its words say what to do instead.
 [[noreturn]] void StopTheStart(const StorageError& error, std::string_view remedy) {
+  if (dynamic_cast<const FilesLimitReached*>(&error) != nullptr) throw FatalError(error.what());
   throw FatalError(fmt::format("{}; {}", error.what(), remedy));
 }
 

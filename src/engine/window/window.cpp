@@ -8,6 +8,7 @@
 #include <malloc.h>
 
 #include "engine/audio/audio.h"
+#include "engine/core/system_limits.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/window/frame_pacer.h"
@@ -29,8 +30,7 @@ class Host final : public Object {
  public:
   explicit Host(const WindowedGame& game) : display_(game.config.screen) {
     // Loading the graphics driver takes longer than all the rest, so the rest is done meanwhile.
-    auto started =
-        std::async(std::launch::async, &Host::StartGame, this, std::cref(game), display_.FirstSize());
+    auto started = StartGameAside(game);
     display_.Open(game.title);
     Started game_started = started.get();
     display_.Reveal(game_started.icon);
@@ -42,8 +42,8 @@ class Host final : public Object {
       Log("frames are shown by copying what changed to the window");
     }
     Show();
-    // Only now, because a sound server can be slow to answer.
-    app_->Shared<Audio>().output = OpenSoundDevice();
+    // Only now, because it brings in many libraries.
+    app_->Shared<Audio>().output = OpenSoundDeviceAside();
   }
 
   void Run() {
@@ -67,6 +67,14 @@ class Host final : public Object {
     TextPresets texts;     ///< the first frame's texts
     Bitmap icon;
   };
+
+  std::future<Started> StartGameAside(const WindowedGame& game) {
+    try {
+      return std::async(std::launch::async, &Host::StartGame, this, std::cref(game), display_.FirstSize());
+    } catch (const std::system_error& error) {
+      RefuseThread("start the game", error);
+    }
+  }
 
   /// Runs the first frame, and sets its pictures and texts in hand for a window of `size`.
   Started StartGame(const WindowedGame& game, Vec2 size) {
@@ -139,6 +147,11 @@ void RunInWindow(const WindowedGame& game) {
   // that there is no SSE2; it then has no way to convert sounds, and every sound fails. So it is asked here,
   // before there is a second thread.
   SDL_SIMDGetAlignment();
+  SecureOpenFiles();
+  // Software OpenGL hangs when refused a thread, so the game makes sure first that it will have enough: the
+  // driver's two for each processor and the game's own (the start, the pictures, the sound).
+  constexpr int kOwnThreads = 16;
+  SecureThreads(2 * static_cast<int>(std::thread::hardware_concurrency()) + kOwnThreads, "start the game");
   Host(game).Run();
 }
 
