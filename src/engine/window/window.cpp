@@ -42,6 +42,7 @@ class Host final : public Object {
       Log("frames are shown by copying what changed to the window");
     }
     Show();
+    display_.Started();
     // Only now, because a sound server can be slow to answer.
     app_->Shared<Audio>().output = OpenSoundDevice();
   }
@@ -115,6 +116,7 @@ class Host final : public Object {
 
   void Show() {
     if (!renderer_->Draw(list_, display_.Viewport())) return renderer_->Rest();
+    display_.EndIfGone();
     if (!kept_) return SDL_RenderPresent(&display_.device());
     if (!kept_->Show(renderer_->drawn())) renderer_->Forget();
   }
