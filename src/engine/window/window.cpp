@@ -13,6 +13,7 @@
 #include "engine/window/frame_pacer.h"
 #include "engine/window/input_events.h"
 #include "engine/window/kept_back_buffer.h"
+#include "engine/window/quit_deadline.h"
 
 namespace engine {
 namespace {
@@ -122,6 +123,7 @@ class Host final : public Object {
   }
 
   Display display_;
+  QuitDeadline quit_deadline_;  ///< from once SDL handles the signals until the game has gone
   std::optional<App> app_;
   std::optional<Renderer> renderer_;
   std::optional<KeptBackBuffer> kept_;
