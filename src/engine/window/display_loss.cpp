@@ -83,7 +83,8 @@ int OnBrokenConnection(::Display* display) {
 void CatchFaults() {
   struct sigaction action {};
   action.sa_sigaction = &OnFault;
-  action.sa_flags = SA_SIGINFO;
+  // On the stack kept for crashes, where there is one: this may be a stack that has run out.
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&action.sa_mask);
   for (std::size_t i = 0; i < kFaults.size(); ++i) sigaction(kFaults[i], &action, &previous_faults[i]);
 }
