@@ -42,9 +42,9 @@ start() {
 wait_for() {
   local moment
   if (($1)); then
-    # Until the game loads the graphics driver, with which it makes its window.
-    until grep -qE "$graphics_library" "/proc/$game/maps" 2>/dev/null; do
-      kill -0 $game 2>/dev/null || break
+    # Until the game loads the graphics driver, with which it makes its window, for a few seconds at most.
+    for ((look = 0; look < 1000; look++)); do
+      if grep -qE "$graphics_library" "/proc/$game/maps" 2>/dev/null || ! kill -0 $game 2>/dev/null; then break; fi
       sleep 0.002
     done
     moment=$((RANDOM % making_ms))

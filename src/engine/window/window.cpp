@@ -43,12 +43,12 @@ class Host final : public Object {
       Log("frames are shown by copying what changed to the window");
     }
     Show();
-    display_.Started();
     // Only now, because a sound server can be slow to answer.
     app_->Shared<Audio>().output = OpenSoundDevice();
   }
 
   void Run() {
+    display_.Started();
     pacer_ = FramePacer(FramePacer::Clock::now());
     while (!app_->IsQuitRequested()) {
       for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
