@@ -3,7 +3,8 @@
 # Kills the X server under the real game at random moments of its start and of its play, through GLX and
 # through EGL, a quarter of the times while its window is being made: every game ends by itself within seconds,
 # with status 1 and never by a signal, and the next start on the same folder is not refused. Then stops the
-# server instead, and tells the game to quit: it ends all the same.
+# server instead, and tells the game to quit: it ends all the same. A crash that is not the display's doing stays
+# a crash.
 set -euo pipefail
 carrom=$1
 work=$(mktemp -d)
@@ -16,8 +17,9 @@ cd /
 fail() { echo "$*" >&2; exit 1; }
 
 readonly kills=20 stops=5 games_at_once=10
-# The window is being made from when the graphics library is loaded until some 150 ms later.
-readonly graphics_library='lib(GLX|EGL)_mesa' making_ms=80
+# The window is being made from when the graphics library is loaded until some 150 ms later; GLX's driver crashes
+# on a server that goes in the first 50 or so.
+readonly graphics_library='lib(GLX|EGL)_mesa' making_ms=50
 # Play is on the home screen, whose rays move and so are shown again at every frame.
 readonly earliest_ms=150 latest_ms=5000
 readonly patience=8 # seconds for a game to end once its server has gone, or it was told to quit
@@ -104,6 +106,18 @@ freeze() {
   wait $server 2>/dev/null || true
 }
 
+# crash FOLDER: starts the game, and once it plays sends it the signal of a crash, with its server still there:
+# that is not the display's doing, so the game ends by the signal, as any crash.
+crash() {
+  start "$1" ASAN_OPTIONS=detect_leaks=0:handle_segv=0 || fail "$(<"$1/failed")"
+  sleep_ms $earliest_ms
+  kill -SEGV $game
+  ended $((128 + $(kill -l SEGV))) || fail "sent the signal of a crash, $outcome: $(tail -n 8 "$1/log")"
+  ! grep -qF "gone away" "$1/log" || fail "sent the signal of a crash, it blamed its display: $(<"$1/log")"
+  kill -KILL $server
+  wait $server 2>/dev/null || true
+}
+
 # all HOW COUNT WAY [VARIABLE=VALUE]: COUNT games drawing on their window that WAY, many at once, a quarter of
 # them while it is being made, their server lost HOW (`lose` or `freeze`).
 all() {
@@ -123,3 +137,4 @@ all lose $kills GLX
 all lose $kills EGL SDL_VIDEO_X11_FORCE_EGL=1
 all freeze $stops GLX
 all freeze $stops EGL SDL_VIDEO_X11_FORCE_EGL=1
+crash "$work/crash"

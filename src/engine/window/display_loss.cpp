@@ -64,7 +64,7 @@ std::array<struct sigaction, kFaults.size()> previous_faults{};
 XIOErrorHandler previous_broken_connection = nullptr;
 Library library;
 
-void OnFault(int signal, siginfo_t* /*info*/, void* /*context*/) {
+void OnFault(int signal, siginfo_t* info, void* /*context*/) {
   const int error = errno;
   const DisplayLoss* loss = live;
   if (loss != nullptr && loss->HasGone(kFaultPatienceMilliseconds)) loss->End();
@@ -72,6 +72,8 @@ void OnFault(int signal, siginfo_t* /*info*/, void* /*context*/) {
   for (std::size_t i = 0; i < kFaults.size(); ++i) {
     if (kFaults[i] == signal) sigaction(signal, &previous_faults[i], nullptr);
   }
+  // A fault comes again when the handler returns, but a signal that another process sent does not.
+  if (info->si_code <= 0) raise(signal);
   errno = error;
 }
 
