@@ -106,14 +106,14 @@ freeze() {
   wait $server 2>/dev/null || true
 }
 
-# crash FOLDER: starts the game, and once it plays sends it the signal of a crash, with its server still there:
-# that is not the display's doing, so the game ends by the signal, as any crash.
+# crash FOLDER SIGNAL: starts the game, and once it plays sends it SIGNAL, of a crash or a broken pipe, with its
+# server still there: that is not the display's doing, so the game ends by the signal, as without a display.
 crash() {
   start "$1" ASAN_OPTIONS=detect_leaks=0:handle_segv=0 || fail "$(<"$1/failed")"
   sleep_ms $earliest_ms
-  kill -SEGV $game
-  ended $((128 + $(kill -l SEGV))) || fail "sent the signal of a crash, $outcome: $(tail -n 8 "$1/log")"
-  ! grep -qF "gone away" "$1/log" || fail "sent the signal of a crash, it blamed its display: $(<"$1/log")"
+  kill -"$2" $game
+  ended $((128 + $(kill -l "$2"))) || fail "sent SIG$2, $outcome: $(tail -n 8 "$1/log")"
+  ! grep -qF "gone away" "$1/log" || fail "sent SIG$2, it blamed its display: $(<"$1/log")"
   kill -KILL $server
   wait $server 2>/dev/null || true
 }
@@ -137,4 +137,4 @@ all lose $kills GLX
 all lose $kills EGL SDL_VIDEO_X11_FORCE_EGL=1
 all freeze $stops GLX
 all freeze $stops EGL SDL_VIDEO_X11_FORCE_EGL=1
-crash "$work/crash"
+for signal in SEGV PIPE; do crash "$work/$signal" $signal; done

@@ -23,11 +23,12 @@ namespace {
 /// How long a present stuck on a server that has gone is given to come back before the game ends anyway:
 /// the game's own checks end it within a frame, so this is only for a call that never returns.
 constexpr int kGraceMilliseconds = 2000;
-/// How long a crash waits for the server's connections to hang up, since a driver may take a missing answer
+/// How long a signal waits for the server's connections to hang up, since a driver may take a missing answer
 /// for one a moment before the kernel has closed every connection of a server that ended.
-constexpr int kFaultPatienceMilliseconds = 500;
-/// The crashes that a driver makes of a missing answer.
-constexpr std::array kFaults{SIGSEGV, SIGBUS};
+constexpr int kSignalPatienceMilliseconds = 500;
+/// The crashes that a driver makes of a missing answer, and the signal of a write to a server that has just
+/// gone, which would end the game by a signal between its look before a present and the present itself.
+constexpr std::array kSignals{SIGSEGV, SIGBUS, SIGPIPE};
 
 /// The functions of the X libraries that SDL draws through, found rather than linked, since SDL loads them
 /// itself.
@@ -60,19 +61,19 @@ Library Find() {
 
 /// What the signal handlers and the X library's handler need: they can be handed nothing.
 std::atomic<const DisplayLoss*> live = nullptr;
-std::array<struct sigaction, kFaults.size()> previous_faults{};
+std::array<struct sigaction, kSignals.size()> previous_signals{};
 XIOErrorHandler previous_broken_connection = nullptr;
 Library library;
 
-void OnFault(int signal, siginfo_t* info, void* /*context*/) {
+void OnSignal(int signal, siginfo_t* info, void* /*context*/) {
   const int error = errno;
   const DisplayLoss* loss = live;
-  if (loss != nullptr && loss->HasGone(kFaultPatienceMilliseconds)) loss->End();
-  // Not the display's doing: the crash goes on as it would have, to whoever reported crashes before.
-  for (std::size_t i = 0; i < kFaults.size(); ++i) {
-    if (kFaults[i] == signal) sigaction(signal, &previous_faults[i], nullptr);
+  if (loss != nullptr && loss->HasGone(kSignalPatienceMilliseconds)) loss->End();
+  // Not the display's doing: the signal goes on as it would have, to whoever handled it before.
+  for (std::size_t i = 0; i < kSignals.size(); ++i) {
+    if (kSignals[i] == signal) sigaction(signal, &previous_signals[i], nullptr);
   }
-  // A fault comes again when the handler returns, but a signal that another process sent does not.
+  // A fault comes again when the handler returns, but a signal that was sent, as a broken pipe is, does not.
   if (info->si_code <= 0) raise(signal);
   errno = error;
 }
@@ -82,17 +83,21 @@ int OnBrokenConnection(::Display* display) {
   return previous_broken_connection != nullptr ? previous_broken_connection(display) : 0;
 }
 
-void CatchFaults() {
+void CatchSignals() {
   struct sigaction action {};
-  action.sa_sigaction = &OnFault;
+  action.sa_sigaction = &OnSignal;
   // On the stack kept for crashes, where there is one: this may be a stack that has run out.
   action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&action.sa_mask);
-  for (std::size_t i = 0; i < kFaults.size(); ++i) sigaction(kFaults[i], &action, &previous_faults[i]);
+  for (std::size_t i = 0; i < kSignals.size(); ++i) {
+    sigaction(kSignals[i], nullptr, &previous_signals[i]);
+    // A broken pipe that the program was started ignoring is a failed write, which the X library reports.
+    if (previous_signals[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &action, nullptr);
+  }
 }
 
-void LeaveFaults() {
-  for (std::size_t i = 0; i < kFaults.size(); ++i) sigaction(kFaults[i], &previous_faults[i], nullptr);
+void LeaveSignals() {
+  for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &previous_signals[i], nullptr);
 }
 
 bool IsOnX() {
@@ -117,7 +122,7 @@ DisplayLoss::DisplayLoss() : stop_(eventfd(0, EFD_CLOEXEC)) {
   }
   live = this;
   previous_broken_connection = library.set_broken_connection_handler(&OnBrokenConnection);
-  CatchFaults();
+  CatchSignals();
   if (probe_number_ >= 0 && stop_) guard_ = std::thread(&DisplayLoss::Guard, this);
 }
 
@@ -128,7 +133,7 @@ DisplayLoss::~DisplayLoss() {
     [[maybe_unused]] const auto written = write(stop_.number(), &kStop, sizeof kStop);
     guard_.join();
   }
-  LeaveFaults();
+  LeaveSignals();
   library.set_broken_connection_handler(previous_broken_connection);
   live = nullptr;
   library.disconnect(static_cast<xcb_connection_t*>(probe_));

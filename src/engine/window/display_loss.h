@@ -11,12 +11,13 @@
 namespace engine {
 
 /// Watches the X server that SDL's video is on, so that the game never outlives it. Where the server goes, a
-/// call on its connection may fail in three ways: the X library reports the broken connection, which by
+/// call on its connection may fail in four ways: the X library reports the broken connection, which by
 /// default ends the program; a graphics driver takes the missing answer for one and crashes, as GLX does
-/// while it is being loaded; or a driver tries again for ever, as EGL's software path does in a present.
-/// Each of them, and a present made once the server has gone, ends the game with status 1, saying so on
-/// standard error; what was saved stays, since the store commits at the end of every frame. One lives at a
-/// time, from once SDL's video runs until it stops; where SDL is not on X, it watches nothing.
+/// while it is being loaded; a write to the connection raises a broken pipe, which by default ends the
+/// program by that signal; or a driver tries again for ever, as EGL's software path does in a present. Each
+/// of them, and a present made once the server has gone, ends the game with status 1, saying so on standard
+/// error; what was saved stays, since the store commits at the end of every frame. One lives at a time, from
+/// once SDL's video runs until it stops; where SDL is not on X, it watches nothing.
 class DisplayLoss {
  public:
   DisplayLoss();
