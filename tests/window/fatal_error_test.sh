@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: fatal_error_test.sh CARROM
 # A start that cannot go on says why in a box on the desktop, as well as on standard error, and ends once the
-# box is closed.
+# box is closed, or when it is told to quit while the box waits.
 set -euo pipefail
 carrom=$1
 XDG_DATA_HOME=$(mktemp -d)
@@ -32,6 +32,26 @@ stops_with() {
 mkdir -p "$XDG_DATA_HOME/carrom/prefs.db"
 stops_with "on a store that is a folder" \
   "prefs.db is a folder, not a file of the game's; move it away"
+
+# Told to quit while the box waits, it ends at once, as though the box had been closed.
+"$carrom" 2>"$log" &
+pid=$!
+find_box "$pid" "$log" >/dev/null
+kill -TERM "$pid"
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "told to quit while its box waited, it was still there after 5 s"
+status=0
+wait "$pid" || status=$?
+pid=
+((status == 1)) || fail "told to quit while its box waited, it ended with status $status"
+for _ in $(seq 50); do
+  xwininfo -root -tree | grep -qF '"Carrom"' || break
+  sleep 0.1
+done
+xwininfo -root -tree | grep -qF '"Carrom"' && fail "told to quit while its box waited, it left the box"
 
 # Where SDL is told to use no display, it says so only on standard error.
 SDL_VIDEODRIVER=dummy timeout 60 "$carrom" 2>"$log" && fail "it started on a store that is a folder"

@@ -1,10 +1,9 @@
 # Functions for the window tests, on the current X display, about the box that says why the game cannot go on.
 # They need `fail`.
 
-# close_box PID LOG: waits for the box of the game running as PID (a window named Carrom, lower than the
-# game's), and closes it as a player would, by its button. Fails, with what the game said in LOG, when it ends
-# without showing one.
-close_box() {
+# find_box PID LOG: waits for the box of the game running as PID (a window named Carrom, lower than the game's),
+# and prints its id. Fails, with what the game said in LOG, when it ends without showing one.
+find_box() {
   local box= id height
   for _ in $(seq 100); do
     while read -r id; do
@@ -17,5 +16,12 @@ close_box() {
     sleep 0.1
   done
   [ -n "$box" ] || fail "no box came to say why it cannot go on: $(<"$2")"
+  echo "$box"
+}
+
+# close_box PID LOG: waits for that box, and closes it as a player would, by its button.
+close_box() {
+  local box
+  box=$(find_box "$@") || exit 1
   xdotool windowfocus --sync "$box" key Return
 }

@@ -52,6 +52,7 @@ void Display::Open(const std::string& title) {
       !IsSoftwareAskedFor() &&
       TryToOpen(title, SDL_WINDOW_OPENGL, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!accelerated && !TryToOpen(title, 0, SDL_RENDERER_SOFTWARE)) sdl::Fail("open a window");
+  loss_.Watch(*window_);
   constexpr float kLeastShare = 0.2f;
   const Vec2 least = screen_ * kLeastShare;
   SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(least.x), static_cast<int>(least.y));

@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/sdl.h"
+#include "engine/window/display_loss.h"
 
 namespace engine {
 
@@ -33,11 +34,19 @@ class Display {
   /// Minimised, or otherwise not on the desktop.
   bool IsPutAway() const;
 
+  /// The game's first frame is shown: from now on, a display that goes ends the game rather than its start.
+  void Started() { loss_.Started(); }
+  /// Ends the game at once if the display has gone: a frame shown on a broken connection may never come back.
+  void EndIfGone() const {
+    if (loss_.HasGone()) loss_.End();
+  }
+
  private:
   bool TryToOpen(const std::string& title, Uint32 window_flags, Uint32 device_flags);
 
   Vec2 screen_;
   sdl::Video video_;
+  DisplayLoss loss_;  ///< watches from once the video runs until the window and its device are gone
   sdl::Window window_;
   sdl::Device device_;
 };

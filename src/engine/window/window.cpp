@@ -14,6 +14,7 @@
 #include "engine/window/frame_pacer.h"
 #include "engine/window/input_events.h"
 #include "engine/window/kept_back_buffer.h"
+#include "engine/window/quit_deadline.h"
 
 namespace engine {
 namespace {
@@ -47,6 +48,7 @@ class Host final : public Object {
   }
 
   void Run() {
+    display_.Started();
     pacer_ = FramePacer(FramePacer::Clock::now());
     while (!app_->IsQuitRequested()) {
       for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
@@ -124,11 +126,13 @@ class Host final : public Object {
 
   void Show() {
     if (!renderer_->Draw(list_, display_.Viewport())) return renderer_->Rest();
+    display_.EndIfGone();
     if (!kept_) return SDL_RenderPresent(&display_.device());
     if (!kept_->Show(renderer_->drawn())) renderer_->Forget();
   }
 
   Display display_;
+  QuitDeadline quit_deadline_;  ///< from once SDL handles the signals until the game has gone
   std::optional<App> app_;
   std::optional<Renderer> renderer_;
   std::optional<KeptBackBuffer> kept_;

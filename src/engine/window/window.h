@@ -18,8 +18,9 @@ struct WindowedGame {
 };
 
 /// Opens a window and the sound device and runs `game` in it in real time, until the window is closed, SIGINT
-/// or SIGTERM comes, or the game asks to quit. The game is paused while the window is minimised. A
-/// `FatalError` when the last save, as it quits, fails.
+/// or SIGTERM comes, or the game asks to quit. The game is paused while the window is minimised. A game that
+/// has not ended a few seconds after SIGINT or SIGTERM ends at once, with status 1; so does one whose display
+/// goes away. A `FatalError` when the last save, as it quits, fails.
 void RunInWindow(const WindowedGame& game);
 
 }  // namespace engine
