@@ -5,6 +5,8 @@
 # the next start holds what a quit before the spin, before the collection or after it holds, and never sets
 # anything aside as damaged.
 set -euo pipefail
+# The leak checker of a sanitized build cannot run under strace, through which these starts fail.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -36,7 +38,7 @@ kill_once() {
   local call=$1 n=$2 folder=$work/$1.$2 status=0 held
   cp -r "$work/before" "$folder"
   # shellcheck disable=SC2059
-  (printf "$spin$collect" | ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  (printf "$spin$collect" |
     strace -f -qq -o /dev/null -e trace="$call" -e inject="$call:signal=KILL:when=$n" \
     "$drive" --data "$folder" --screen 540x960 >/dev/null) 2>/dev/null || status=$?
   # A run may make a call fewer than the one that was counted, and then ends as it should.

@@ -4,6 +4,8 @@
 # start answers within seconds, never plays on an older store than the last commit, never lets a second copy in,
 # and a salvage that was killed leaves nothing behind once the next start has run.
 set -euo pipefail
+# The leak checker of a sanitized build cannot run under strace, through which these starts fail.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 drive=$1
 monkey=$2
 work=$(mktemp -d)

@@ -5,6 +5,8 @@
 # the reason and changes nothing, or loads exactly what a sound start loads. None moves the store aside or starts
 # the player afresh. The same for the opens and reads of a damaged store's salvage, with EIO.
 set -euo pipefail
+# The leak checker of a sanitized build cannot run under strace, through which these starts fail.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 drive=$1
 monkey=$2
 work=$(mktemp -d)
