@@ -29,9 +29,8 @@ std::string LimitReached(int error) {
   switch (error) {
     case EMFILE:
       return fmt::format(
-          "too many open files: the system lets the game have {} at once; raise the limit (ulimit -n) and "
-          "start "
-          "it again",
+          "too many open files: the system lets the game have {} at once; raise the limit (ulimit -n) "
+          "and start it again",
           OpenFilesAllowed());
     case ENFILE:
       return "too many open files in the system; close other programs and start the game again";

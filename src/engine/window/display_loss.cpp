@@ -100,6 +100,15 @@ void LeaveSignals() {
   for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &previous_signals[i], nullptr);
 }
 
+/// As `poll`, but begun again when a signal comes before anything it waits for.
+int PollThroughSignals(pollfd* waits, nfds_t count, int milliseconds) {
+  int ready = 0;
+  do {
+    ready = poll(waits, count, milliseconds);
+  } while (ready < 0 && errno == EINTR);
+  return ready;
+}
+
 bool IsOnX() {
   const char* driver = SDL_GetCurrentVideoDriver();
   return driver != nullptr && std::string_view(driver) == "x11";
@@ -157,10 +166,7 @@ bool DisplayLoss::HasGone(int milliseconds) const {
     if (number >= 0) connections[count++] = {.fd = number, .events = POLLRDHUP, .revents = 0};
   }
   if (count == 0) return false;
-  int ready = 0;
-  do {
-    ready = poll(connections.data(), count, milliseconds);
-  } while (ready < 0 && errno == EINTR);
+  PollThroughSignals(connections.data(), count, milliseconds);
   constexpr short kHungUp = POLLRDHUP | POLLHUP | POLLERR;
   for (nfds_t i = 0; i < count; ++i) {
     if ((connections[i].revents & kHungUp) != 0) return true;
@@ -178,14 +184,9 @@ void DisplayLoss::End() const {
 void DisplayLoss::Guard() {
   std::array<pollfd, 2> waits{pollfd{.fd = probe_number_, .events = POLLRDHUP, .revents = 0},
                               pollfd{.fd = stop_.number(), .events = POLLIN, .revents = 0}};
-  while (poll(waits.data(), waits.size(), -1) < 0 && errno == EINTR) {
-  }
+  PollThroughSignals(waits.data(), waits.size(), -1);
   if (waits[1].revents != 0) return;
-  int stopping = 0;
-  do {
-    stopping = poll(&waits[1], 1, kGraceMilliseconds);
-  } while (stopping < 0 && errno == EINTR);
-  if (stopping == 0) End();
+  if (PollThroughSignals(&waits[1], 1, kGraceMilliseconds) == 0) End();
 }
 
 #else
